@@ -1,0 +1,7 @@
+#include "Modules.h"
+
+namespace vandrel {
+
+void RegisterModules() {}
+
+} // namespace vandrel

@@ -1,0 +1,62 @@
+// The order of work within a frame. Each library adds its work to a phase when it is registered.
+#pragma once
+
+#include <functional>
+
+namespace vandrel {
+
+enum class Phase {
+    Events, // platform events, posted messages, finished transfers, scene changes
+    Start,
+    FixedUpdate, // these three repeat, once for each fixed step that is due
+    Physics,
+    AfterPhysics,
+    Input,
+    Update,
+    Routines, // and delayed calls
+    Tweens,
+    Animation,
+    LateUpdate,
+    Layout, // and meshes
+    Draw,
+    Gui,
+    Present,
+    EndOfFrame,
+    Destruction,
+};
+
+class FrameLoop {
+public:
+    using Work = std::function<void()>;
+
+    // Work of one phase runs in the order in which it was added. What it throws is logged.
+    static void Add(Phase phase, Work work);
+
+    // Runs once, on the main thread, at the start of the next frame. The only call here that any thread may make.
+    static void Post(Work work);
+
+    // One frame that takes its length from the wall clock.
+    static void RunFrame();
+
+    // One frame that counts `seconds` on every clock.
+    static void Step(double seconds);
+
+    // For ending threads and closing devices. Runs after the scene has been torn down, the last added first.
+    static void AtShutdown(Work work);
+    static void Shutdown();
+
+    // Whether anything holds an OutsideWork.
+    static bool IsWaitingForOutside();
+};
+
+// Held, on any thread, while a transfer or a worker is under way. Stepped frames then keep to the wall clock, so that
+// no time-out runs ahead of the work that it watches.
+class OutsideWork {
+public:
+    OutsideWork();
+    OutsideWork(const OutsideWork&) : OutsideWork() {}
+    OutsideWork& operator=(const OutsideWork&) = default;
+    ~OutsideWork();
+};
+
+} // namespace vandrel

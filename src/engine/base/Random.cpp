@@ -1,0 +1,45 @@
+#include "engine/base/Random.h"
+
+#include <random>
+
+namespace vandrel {
+namespace {
+
+// Only the generator's raw output is used: the standard's distributions differ between libraries.
+std::mt19937& Generator()
+{
+    static std::mt19937 generator(std::random_device{}());
+    return generator;
+}
+
+} // namespace
+
+void Random::Seed(uint32_t seed)
+{
+    Generator().seed(seed);
+}
+float Random::Value()
+{
+    return static_cast<float>(Generator()() >> 8) * 0x1p-24f;
+}
+float Random::Range(float from, float to)
+{
+    return from + (to - from) * Value();
+}
+
+int Random::Range(int from, int end)
+{
+    const double share = static_cast<double>(Generator()()) * 0x1p-32;
+    return static_cast<int>(from + static_cast<int64_t>((static_cast<double>(end) - from) * share));
+}
+
+Vector3 Random::InsideUnitSphere()
+{
+    while (true) {
+        const Vector3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
+        if (glm::dot(point, point) <= 1)
+            return point;
+    }
+}
+
+} // namespace vandrel
