@@ -76,7 +76,7 @@ std::string FromBase64(std::string_view text)
     const int length = Length(digits);
     std::string bytes(digits.size() / kGroupCharacters * kGroupBytes, '\0');
     EVP_DecodeBlock(Data(bytes), Data(digits), length);
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 
