@@ -1,0 +1,41 @@
+// The surface that the game draws on, in pixels from the bottom-left, and what the game asks of the display.
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <optional>
+
+namespace vandrel {
+
+template <class T>
+class TypeBuilder;
+
+class Screen {
+public:
+    struct Orientations {
+        bool portrait, portraitUpsideDown, landscapeLeft, landscapeRight;
+    };
+
+    static void Describe(TypeBuilder<Screen>& type);
+
+    static int Width() { return width; }
+    static int Height() { return height; }
+    static Vector2 Size() { return {width, height}; }
+
+    // What no cutout covers.
+    static Rect SafeArea();
+
+    // For the host. A size is never below one pixel.
+    static void Resize(int newWidth, int newHeight);
+    static void SetUnsafeEdges(float left, float bottom, float right, float top);
+
+    static inline bool staysAwake = false;
+    static inline Orientations allowedOrientations = {true, true, true, true};
+
+private:
+    static inline int width = 720;
+    static inline int height = 1280;
+    static inline Vector2 unsafeLow, unsafeHigh;
+};
+
+} // namespace vandrel
