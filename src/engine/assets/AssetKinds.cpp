@@ -15,7 +15,10 @@ struct KnownKinds {
 
 } // namespace
 
-std::string AssetFile::Read() const { return source.Read(path); }
+std::string AssetFile::Read() const
+{
+    return source.Read(path);
+}
 
 JsonRules AssetFile::Rules() const
 {
@@ -29,7 +32,10 @@ JsonRules AssetFile::Rules() const
     return {.ignoresUnknownMembers = false, .resolve = resolve};
 }
 
-void AssetKinds::Add(AssetKind kind) { Immortal<KnownKinds>().kinds.push_back(std::move(kind)); }
+void AssetKinds::Add(AssetKind kind)
+{
+    Immortal<KnownKinds>().kinds.push_back(std::move(kind));
+}
 
 void AssetKinds::AddJson(std::string extension, const Type& type)
 {

@@ -55,6 +55,9 @@ std::vector<std::string> Resources::List(std::string_view prefix)
     return paths;
 }
 
-AssetSource& Resources::Source() { return Immortal<MountedFiles>(); }
+AssetSource& Resources::Source()
+{
+    return Immortal<MountedFiles>();
+}
 
 } // namespace vandrel

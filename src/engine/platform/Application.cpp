@@ -11,7 +11,10 @@ std::optional<int> exitCode;
 bool isShuttingDown = false;
 
 // Absolute, and without a closing slash.
-fs::path Settled(const fs::path& folder) { return (fs::absolute(folder) / "").lexically_normal().parent_path(); }
+fs::path Settled(const fs::path& folder)
+{
+    return (fs::absolute(folder) / "").lexically_normal().parent_path();
+}
 
 } // namespace
 
@@ -40,13 +43,31 @@ void Application::Configure(ApplicationInfo info)
     Immortal<ApplicationInfo>() = std::move(info);
 }
 
-const ApplicationInfo& Application::Info() { return Immortal<ApplicationInfo>(); }
-std::string Application::PersistentDataPath() { return Info().dataFolder; }
-std::string Application::PackagedContentPath() { return fmt::format("jar:file://{}!/assets", Info().appFolder.string()); }
+const ApplicationInfo& Application::Info()
+{
+    return Immortal<ApplicationInfo>();
+}
+std::string Application::PersistentDataPath()
+{
+    return Info().dataFolder;
+}
+std::string Application::PackagedContentPath()
+{
+    return fmt::format("jar:file://{}!/assets", Info().appFolder.string());
+}
 
-void Application::Quit(int code) { exitCode = exitCode.value_or(code); }
-bool Application::IsQuitRequested() { return exitCode.has_value(); }
-int Application::ExitCode() { return exitCode.value_or(0); }
+void Application::Quit(int code)
+{
+    exitCode = exitCode.value_or(code);
+}
+bool Application::IsQuitRequested()
+{
+    return exitCode.has_value();
+}
+int Application::ExitCode()
+{
+    return exitCode.value_or(0);
+}
 
 void Application::Shutdown()
 {
@@ -56,6 +77,9 @@ void Application::Shutdown()
     FrameLoop::Shutdown();
 }
 
-bool Application::IsShuttingDown() { return isShuttingDown; }
+bool Application::IsShuttingDown()
+{
+    return isShuttingDown;
+}
 
 } // namespace vandrel

@@ -6,6 +6,9 @@
 
 namespace vandrel {
 
-void RegisterPlatform() { Types::Register<Application, Screen>(); }
+void RegisterPlatform()
+{
+    Types::Register<Application, Screen>();
+}
 
 } // namespace vandrel

@@ -13,7 +13,10 @@ void Screen::Describe(TypeBuilder<Screen>& type)
         .Field("staysAwake", &staysAwake);
 }
 
-Rect Screen::SafeArea() { return Rect::Between(unsafeLow, glm::max(unsafeLow, Size() - unsafeHigh)); }
+Rect Screen::SafeArea()
+{
+    return Rect::Between(unsafeLow, glm::max(unsafeLow, Size() - unsafeHigh));
+}
 
 void Screen::Resize(int newWidth, int newHeight)
 {

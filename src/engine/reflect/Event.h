@@ -21,8 +21,8 @@ public:
     Delegate() = default;
 
     template <class Callable>
-        requires(!std::same_as<Callable, Delegate> && std::constructible_from<Function, Callable>)
-    Delegate(Callable callable, const void* identity = nullptr)
+    requires(!std::same_as<Callable, Delegate> && std::constructible_from<Function, Callable>)
+        Delegate(Callable callable, const void* identity = nullptr)
     {
         if (Function made(std::move(callable)); made) {
             function = std::make_shared<Function>(std::move(made));

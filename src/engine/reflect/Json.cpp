@@ -213,7 +213,8 @@ private:
         for (const auto& item : json.items()) {
             At("." + item.key(), [&] {
                 const Value key = Value::DefaultOf(*type.key);
-                Read(type.key->kind == Kind::Integer ? ParseJson(item.key()) : Json(item.key()), *type.key, key.Address());
+                Read(type.key->kind == Kind::Integer ? ParseJson(item.key()) : Json(item.key()), *type.key,
+                     key.Address());
                 Read(item.value(), *type.element, type.map->insert(map, key.Address()));
             });
         }
@@ -264,9 +265,7 @@ Json Write(const Type& type, void* value, int depth)
     case Kind::Struct: return WriteMembers(type, value, Json::object(), depth);
     case Kind::Class: return WriteObject(type, static_cast<RefBase*>(value)->Untyped(), depth);
     case Kind::Any: return ToJson(*static_cast<Value*>(value));
-    case Kind::Optional:
-        value = type.optional->get(value);
-        return value ? Write(*type.element, value, depth) : json;
+    case Kind::Optional: value = type.optional->get(value); return value ? Write(*type.element, value, depth) : json;
     case Kind::List:
         json = Json::array();
         for (size_t i = 0; i < type.list->size(value); ++i)
@@ -309,9 +308,15 @@ void ReadJsonMembers(const Json& json, RefCounted& object, const JsonRules& rule
     reader.Run([&] { reader.ReadMembers(json, object.GetType(), &object); });
 }
 
-Json ToJson(const Value& value) { return value.HasValue() ? Write(value.GetType(), value.Address(), 0) : Json(); }
+Json ToJson(const Value& value)
+{
+    return value.HasValue() ? Write(value.GetType(), value.Address(), 0) : Json();
+}
 
-std::string ToJsonText(const Value& value, int indent) { return PrintJson(ToJson(value), indent); }
+std::string ToJsonText(const Value& value, int indent)
+{
+    return PrintJson(ToJson(value), indent);
+}
 
 Value FromJsonText(std::string_view text, const Type& type, const JsonRules& rules)
 {

@@ -74,8 +74,12 @@ void DescribeQuaternion()
         .Field("y", &Quaternion::y)
         .Field("z", &Quaternion::z)
         .Field("w", &Quaternion::w)
-        .Function("New", [](float x, float y, float z, float w) { return Quaternion(w, x, y, z); }, 0, 0, 0, 1)
-        .Function("Euler", [](float x, float y, float z) { return FromEuler({x, y, z}); })
+        .Function(
+            "New", [](float x, float y, float z, float w) { return Quaternion(w, x, y, z); }, 0, 0, 0, 1)
+        .Function("Euler",
+                  [](float x, float y, float z) {
+                      return FromEuler({x, y, z});
+                  })
         .Property("eulerAngles", &ToEuler)
         .Method("__mul", [](Quaternion a, Quaternion b) { return a * b; })
         .Method("__mul", [](Quaternion rotation, Vector3 v) { return rotation * v; })

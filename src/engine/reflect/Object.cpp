@@ -17,14 +17,18 @@ struct Graveyard {
 };
 
 // Scripts may hand these functions an object that is already gone.
-Ref<Object> ObjectIn(const Value& value) { return value.To<Ref<Object>>(); }
+Ref<Object> ObjectIn(const Value& value)
+{
+    return value.To<Ref<Object>>();
+}
 
 } // namespace
 
 void Object::Describe(TypeBuilder<Object>& type)
 {
     type.ForScripts()
-        .Function("Destroy", [](const Value& object, float delay) { Destroy(ObjectIn(object), delay); }, 0)
+        .Function(
+            "Destroy", [](const Value& object, float delay) { Destroy(ObjectIn(object), delay); }, 0)
         .Function("DestroyNow", [](const Value& object) { DestroyNow(ObjectIn(object)); })
         .Function("IsAlive", [](const Value& object) { return object.AsObject() != nullptr; })
         .Function("Instantiate", [](const Object& original) { return original.Copy(); })
@@ -32,7 +36,10 @@ void Object::Describe(TypeBuilder<Object>& type)
         .Property("instanceId", &Object::InstanceId);
 }
 
-std::string Object::ToString() const { return fmt::format("{} ({})", Name(), GetType().name); }
+std::string Object::ToString() const
+{
+    return fmt::format("{} ({})", Name(), GetType().name);
+}
 
 Ref<Object> Object::Copy() const
 {

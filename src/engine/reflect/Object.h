@@ -52,8 +52,14 @@ private:
     bool isBeingDestroyed = false;
 };
 
-inline void Destroy(const Ref<Object>& object, float delay = 0) { Object::Destroy(object, delay); }
-inline void DestroyNow(const Ref<Object>& object) { Object::DestroyNow(object); }
+inline void Destroy(const Ref<Object>& object, float delay = 0)
+{
+    Object::Destroy(object, delay);
+}
+inline void DestroyNow(const Ref<Object>& object)
+{
+    Object::DestroyNow(object);
+}
 
 // A copy of an asset, of a whole hierarchy, or of the hierarchy of a component.
 template <class T>

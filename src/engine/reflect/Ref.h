@@ -108,8 +108,8 @@ public:
     Ref(T* object) : RefBase(object) {}
 
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(Ref<Derived> other) : RefBase(std::move(other))
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(Ref<Derived> other)
+        : RefBase(std::move(other))
     {
     }
 

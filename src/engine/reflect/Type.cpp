@@ -25,8 +25,8 @@ struct Registry {
 
 std::string DottedName(const std::type_info& info)
 {
-    const std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
     std::string name = demangled ? demangled.get() : info.name();
     for (const char* scope : {"vandrel::test::", "vandrel::", "(anonymous namespace)::"})
         name = ReplaceAll(name, scope, "");
@@ -126,7 +126,8 @@ void Member::Set(void* self, Value value) const
         throw Error("{}.{} cannot be written", owner->name, name);
     if (form == Form::Field)
         return type->operations->assign(Address(self), std::move(value).ConvertTo(*type).Address());
-    Value arguments[] = {isStatic ? Value() : SelfOf(*this, self), std::move(value).ConvertTo(*setter.parameters.back())};
+    Value arguments[] = {isStatic ? Value() : SelfOf(*this, self),
+                         std::move(value).ConvertTo(*setter.parameters.back())};
     Value ignored;
     setter.Invoke(arguments + isStatic, ignored);
 }
@@ -188,7 +189,8 @@ bool Type::WriteInteger(void* place, int64_t number) const
 {
     if (kind == Kind::Float)
         return WriteNumber(place, static_cast<double>(number));
-    return WithInteger(*this, [&]<class I>(I) { return std::in_range<I>(number) && Store(place, static_cast<I>(number)); });
+    return WithInteger(*this,
+                       [&]<class I>(I) { return std::in_range<I>(number) && Store(place, static_cast<I>(number)); });
 }
 
 const Enumerator* Type::FindEnumerator(std::string_view enumeratorName) const
@@ -210,7 +212,10 @@ const Type* Types::Find(std::string_view name)
     return found == byName.end() ? nullptr : found->second;
 }
 
-const std::vector<const Type*>& Types::Registered() { return Immortal<Registry>().registered; }
+const std::vector<const Type*>& Types::Registered()
+{
+    return Immortal<Registry>().registered;
+}
 
 Type& Types::OfClass(const std::type_info& info)
 {

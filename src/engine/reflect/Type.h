@@ -171,6 +171,9 @@ public:
     static Type& Publish(const Type& type, const char* otherName = nullptr);
 };
 
-inline const Type& Value::GetType() const { return *static_cast<const Type*>(storage); }
+inline const Type& Value::GetType() const
+{
+    return *static_cast<const Type*>(storage);
+}
 
 } // namespace vandrel

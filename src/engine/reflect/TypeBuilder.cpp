@@ -44,7 +44,8 @@ void TypeBuilderBase::AddField(const char* name, const Type& held, decltype(Memb
 void TypeBuilderBase::AddProperty(const char* name, Function getter, Function setter, bool isStatic)
 {
     const size_t selves = isStatic ? 0 : 1;
-    if ((getter.thunk && getter.parameters.size() != selves) || (setter.thunk && setter.parameters.size() != selves + 1))
+    if ((getter.thunk && getter.parameters.size() != selves) ||
+        (setter.thunk && setter.parameters.size() != selves + 1))
         throw Error("the accessors of {}.{} have the wrong number of parameters", type.name, name);
 
     Member& member = AddMember(name, Member::Form::Property, isStatic);

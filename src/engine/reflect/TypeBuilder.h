@@ -118,9 +118,11 @@ public:
     TypeBuilder& New(Defaults... defaults)
     {
         if constexpr (kIsClass)
-            return Function("New", [](Args... args) { return MakeRef<T>(std::move(args)...); }, defaults...);
+            return Function(
+                "New", [](Args... args) { return MakeRef<T>(std::move(args)...); }, defaults...);
         else
-            return Function("New", [](Args... args) { return T{std::move(args)...}; }, defaults...);
+            return Function(
+                "New", [](Args... args) { return T{std::move(args)...}; }, defaults...);
     }
 
     // An enumeration that this class declares or is the first to use. Files spell its values by name.

@@ -73,7 +73,7 @@ decltype(auto) Unwrap(Value& argument)
 }
 
 template <class Pointer, class Self, class... Args>
-    requires std::is_member_function_pointer_v<Pointer>
+requires std::is_member_function_pointer_v<Pointer>
 decltype(auto) Apply(Pointer method, Self&& self, Args&&... args)
 {
     return (self.*method)(std::forward<Args>(args)...);
@@ -118,8 +118,7 @@ Function FunctionOf(Result (Owner::*method)(Args...) const noexcept(Noexcept))
 }
 
 template <class Self, class Lambda>
-    requires std::is_class_v<Lambda>
-Function FunctionOf(Lambda lambda)
+requires std::is_class_v<Lambda> Function FunctionOf(Lambda lambda)
 {
     return FunctionOf<Self>(+lambda);
 }
@@ -274,7 +273,9 @@ const Type& Make(std::optional<T>*)
 {
     using Optional = std::optional<T>;
     static constexpr OptionalOperations operations = {
-        [](void* place) -> void* { return *static_cast<Optional*>(place) ? &**static_cast<Optional*>(place) : nullptr; },
+        [](void* place) -> void* {
+            return *static_cast<Optional*>(place) ? &**static_cast<Optional*>(place) : nullptr;
+        },
         [](void* place) -> void* { return &static_cast<Optional*>(place)->emplace(); },
     };
     Type& type = Add<Optional>(Kind::Optional);

@@ -8,7 +8,10 @@
 namespace vandrel {
 namespace {
 
-bool IsNumber(Kind kind) { return kind == Kind::Integer || kind == Kind::Float || kind == Kind::Enum; }
+bool IsNumber(Kind kind)
+{
+    return kind == Kind::Integer || kind == Kind::Float || kind == Kind::Enum;
+}
 
 Value ConvertNumber(const Value& from, const Type& type)
 {
@@ -75,7 +78,10 @@ void* Value::Construct(const Storage& type)
     return Address();
 }
 
-Value Value::ConvertTo(const Storage& type) && { return std::move(*this).ConvertTo(static_cast<const Type&>(type)); }
+Value Value::ConvertTo(const Storage& type) &&
+{
+    return std::move(*this).ConvertTo(static_cast<const Type&>(type));
+}
 
 Value Value::ConvertTo(const Type& type) &&
 {
@@ -98,7 +104,9 @@ Value Value::ConvertTo(const Type& type) &&
         converted.Unchecked<RefBase>() = Unchecked<RefBase>();
     else
         throw Error("expected {}, got {}", type.name,
-                    AsObject() ? AsObject()->GetType().name : storage ? GetType().name : "nothing");
+                    AsObject() ? AsObject()->GetType().name
+                    : storage  ? GetType().name
+                               : "nothing");
     return converted;
 }
 

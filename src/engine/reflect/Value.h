@@ -65,7 +65,7 @@ struct HeldAs<T*> {
     using Type = Ref<std::remove_const_t<T>>;
 };
 template <class T>
-    requires std::same_as<T, std::string_view> || std::same_as<T, const char*> || std::same_as<T, char*>
+requires std::same_as<T, std::string_view> || std::same_as<T, const char*> || std::same_as<T, char*>
 struct HeldAs<T> {
     using Type = std::string;
 };
@@ -98,8 +98,7 @@ public:
 
     // Anything that TypeOf knows. Include TypeOf.h to use this.
     template <class T>
-        requires(!std::same_as<std::decay_t<T>, Value> && !std::is_null_pointer_v<std::decay_t<T>>)
-    Value(T&& value)
+    requires(!std::same_as<std::decay_t<T>, Value> && !std::is_null_pointer_v<std::decay_t<T>>) Value(T&& value)
     {
         Hold(std::forward<T>(value));
     }

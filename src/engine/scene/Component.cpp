@@ -52,12 +52,27 @@ void Component::AddToFrame()
     FrameLoop::Add(Phase::Gui, [] { RunTick<&Component::OnGui>(kGui); });
 }
 
-Ref<SceneObject> Component::GetSceneObject() const { return owner; }
-Ref<Transform> Component::GetTransform() const { return owner ? owner->GetTransform() : nullptr; }
-Ref<UiRect> Component::GetUiRect() const { return owner ? owner->GetUiRect() : nullptr; }
+Ref<SceneObject> Component::GetSceneObject() const
+{
+    return owner;
+}
+Ref<Transform> Component::GetTransform() const
+{
+    return owner ? owner->GetTransform() : nullptr;
+}
+Ref<UiRect> Component::GetUiRect() const
+{
+    return owner ? owner->GetUiRect() : nullptr;
+}
 
-const std::string& Component::Name() const { return owner ? owner->Name() : Object::Name(); }
-void Component::SetName(std::string name) { GetSceneObject()->SetName(std::move(name)); }
+const std::string& Component::Name() const
+{
+    return owner ? owner->Name() : Object::Name();
+}
+void Component::SetName(std::string name)
+{
+    GetSceneObject()->SetName(std::move(name));
+}
 
 Ref<Object> Component::Copy() const
 {
@@ -99,8 +114,9 @@ void Component::CallLater(const std::string& method, float seconds, float thenEv
 
 bool Component::HasPendingCall(std::string_view method) const
 {
-    return std::ranges::any_of(
-        routines, [&](const OwnedRoutine& routine) { return routine.callName == method && routine.handle.IsRunning(); });
+    return std::ranges::any_of(routines, [&](const OwnedRoutine& routine) {
+        return routine.callName == method && routine.handle.IsRunning();
+    });
 }
 
 void Component::CancelCalls(std::string_view method)

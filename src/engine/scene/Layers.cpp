@@ -28,9 +28,15 @@ const LayerTable& Table()
 
 } // namespace
 
-void Layers::Describe(TypeBuilder<Layers>& type) { type.ForScripts().Function("Find", &Find).Function("NameOf", &NameOf); }
+void Layers::Describe(TypeBuilder<Layers>& type)
+{
+    type.ForScripts().Function("Find", &Find).Function("NameOf", &NameOf);
+}
 
-int Layers::Find(const std::string& name) { return Table().contains(name) ? Table().at(name) : -1; }
+int Layers::Find(const std::string& name)
+{
+    return Table().contains(name) ? Table().at(name) : -1;
+}
 
 std::string Layers::NameOf(int layer)
 {

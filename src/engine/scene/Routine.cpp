@@ -99,7 +99,10 @@ Routine::~Routine()
         handle.destroy();
 }
 
-void Routine::await_suspend(Handle waiting) { waiting.promise().running->Enter(handle); }
+void Routine::await_suspend(Handle waiting)
+{
+    waiting.promise().running->Enter(handle);
+}
 
 void Routine::await_resume() const
 {
@@ -107,14 +110,35 @@ void Routine::await_resume() const
         std::rethrow_exception(handle.promise().failure);
 }
 
-void Wait::await_suspend(Routine::Handle waiting) { waiting.promise().running->wait = *this; }
+void Wait::await_suspend(Routine::Handle waiting)
+{
+    waiting.promise().running->wait = *this;
+}
 
-Wait NextFrame() { return WaitSeconds(0); }
-Wait WaitSeconds(double seconds) { return {Wait::For::GameTime, seconds > 0 ? Time::Now() + seconds : 0}; }
-Wait WaitRealSeconds(double seconds) { return {Wait::For::RealTime, seconds > 0 ? Time::Realtime() + seconds : 0}; }
-Wait WaitFixedStep() { return {Wait::For::FixedStep}; }
-Wait WaitEndOfFrame() { return {Wait::For::EndOfFrame}; }
-Wait WaitUntil(const std::function<bool()>& condition) { return {Wait::For::Condition, 0, condition}; }
+Wait NextFrame()
+{
+    return WaitSeconds(0);
+}
+Wait WaitSeconds(double seconds)
+{
+    return {Wait::For::GameTime, seconds > 0 ? Time::Now() + seconds : 0};
+}
+Wait WaitRealSeconds(double seconds)
+{
+    return {Wait::For::RealTime, seconds > 0 ? Time::Realtime() + seconds : 0};
+}
+Wait WaitFixedStep()
+{
+    return {Wait::For::FixedStep};
+}
+Wait WaitEndOfFrame()
+{
+    return {Wait::For::EndOfFrame};
+}
+Wait WaitUntil(const std::function<bool()>& condition)
+{
+    return {Wait::For::Condition, 0, condition};
+}
 
 bool RoutineHandle::IsRunning() const
 {

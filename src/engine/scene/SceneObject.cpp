@@ -60,8 +60,9 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& type)
         .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer)
         .Property("tag", &SceneObject::Tag, &SceneObject::SetTag);
 
-    TypeBuilder<Object>().ForScripts().Function(
-        "Instantiate", [](SceneObject& original, const Ref<Transform>& parent) { return Instantiate(&original, parent); });
+    TypeBuilder<Object>().ForScripts().Function("Instantiate", [](SceneObject& original, const Ref<Transform>& parent) {
+        return Instantiate(&original, parent);
+    });
 }
 
 Ref<SceneObject> SceneObject::New(std::string name, const Ref<Transform>& parent)
@@ -86,8 +87,7 @@ SceneObject::~SceneObject()
 {
     if (!transform)
         return;
-    for (const Ref<Transform>& child : std::vector(transform->Children()))
-    {
+    for (const Ref<Transform>& child : std::vector(transform->Children())) {
         child->Unlink();
         DestroyNow(child->owner);
     }
@@ -120,8 +120,14 @@ std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag)
     return all;
 }
 
-Ref<SceneObject> SceneObject::Parent() const { return transform->parent ? transform->parent->owner : nullptr; }
-Ref<UiRect> SceneObject::GetUiRect() const { return transform && transform->isRectangle ? transform : nullptr; }
+Ref<SceneObject> SceneObject::Parent() const
+{
+    return transform->parent ? transform->parent->owner : nullptr;
+}
+Ref<UiRect> SceneObject::GetUiRect() const
+{
+    return transform && transform->isRectangle ? transform : nullptr;
+}
 
 Ref<UiRect> SceneObject::MakeUiRect()
 {
@@ -142,8 +148,14 @@ void SceneObject::SetLayer(int newLayer)
     layer = newLayer;
 }
 
-void SceneObject::KeepAcrossScenes() { transform->Root()->owner->isKeptAcrossScenes = true; }
-bool SceneObject::IsKeptAcrossScenes() const { return transform->Root()->owner->isKeptAcrossScenes; }
+void SceneObject::KeepAcrossScenes()
+{
+    transform->Root()->owner->isKeptAcrossScenes = true;
+}
+bool SceneObject::IsKeptAcrossScenes() const
+{
+    return transform->Root()->owner->isKeptAcrossScenes;
+}
 
 Ref<Component> SceneObject::AddComponent(const Type& type)
 {
@@ -211,7 +223,10 @@ void SceneObject::Wake(const Ref<Transform>& parent)
         above->Notify(&Component::OnChildrenChanged);
 }
 
-Ref<Object> SceneObject::Copy() const { return Instantiate(transform->owner, nullptr); }
+Ref<Object> SceneObject::Copy() const
+{
+    return Instantiate(transform->owner, nullptr);
+}
 
 // The first component that is created already finds every object of the scene.
 void SceneObject::WakeTogether(const std::vector<Ref<SceneObject>>& roots)
@@ -270,7 +285,10 @@ void SceneObject::AnnounceAttached()
             component->AnnounceAttached();
 }
 
-std::vector<Ref<Component>> SceneObject::ComponentsInHierarchy() const { return GetComponentsInChildren<Component>(true); }
+std::vector<Ref<Component>> SceneObject::ComponentsInHierarchy() const
+{
+    return GetComponentsInChildren<Component>(true);
+}
 
 // The objects and components alone, so that every reference has somewhere to point when the members are copied.
 Ref<SceneObject> SceneObject::CopyShape(std::vector<std::pair<Ref<Object>, Ref<Object>>>& pairs) const

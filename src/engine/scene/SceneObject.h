@@ -5,7 +5,8 @@
 
 namespace vandrel {
 
-// How a search hands over what it found: a component class by Ref, an interface by a pointer that is good for the frame.
+// How a search hands over what it found: a component class by Ref, an interface by a pointer that is good for the
+// frame.
 template <class T>
 using Found = std::conditional_t<std::derived_from<T, Component>, Ref<T>, T*>;
 

@@ -164,7 +164,8 @@ void SceneReader::ReadComponents(SceneObject& object, const Type& type, const Js
     std::vector<Ref<Component>> inherited = object.Components();
     std::erase_if(inherited, [&](const Ref<Component>& component) { return &component->GetType() != &type; });
     for (size_t i = 0; i < (value.is_array() ? value.size() : 1); ++i)
-        unfilled.push_back({i < inherited.size() ? inherited[i] : object.Place(type), value.is_array() ? &value[i] : &value});
+        unfilled.push_back(
+            {i < inherited.size() ? inherited[i] : object.Place(type), value.is_array() ? &value[i] : &value});
 }
 
 void SceneReader::Fill(const Unfilled& each)

@@ -52,7 +52,8 @@ void Scenes::Describe(TypeBuilder<Scenes>& type)
 void Scenes::AddToFrame()
 {
     Application::pauseChanged.Add([](bool paused) { TellActiveComponents([&](Component& c) { c.OnPause(paused); }); });
-    Application::focusChanged.Add([](bool focused) { TellActiveComponents([&](Component& c) { c.OnFocus(focused); }); });
+    Application::focusChanged.Add(
+        [](bool focused) { TellActiveComponents([&](Component& c) { c.OnFocus(focused); }); });
     Application::quitting.Add(Quit);
 }
 

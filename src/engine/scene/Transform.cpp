@@ -43,7 +43,10 @@ void Transform::Describe(TypeBuilder<Transform>& type)
         .Method("PointToLocal", &Transform::PointToLocal);
 }
 
-Ref<Transform> Transform::Root() { return parent ? parent->Root() : Ref(this); }
+Ref<Transform> Transform::Root()
+{
+    return parent ? parent->Root() : Ref(this);
+}
 
 void Transform::SetParent(const Ref<Transform>& newParent, bool keepWorldPose)
 {
@@ -81,8 +84,14 @@ bool Transform::IsInside(const Transform& ancestor) const
     return at != nullptr;
 }
 
-Ref<Transform> Transform::GetChild(int index) const { return Children()[CheckIndex(index, Children().size())]; }
-const std::vector<Ref<Transform>>& Transform::SceneRoots() { return Roots().Items(); }
+Ref<Transform> Transform::GetChild(int index) const
+{
+    return Children()[CheckIndex(index, Children().size())];
+}
+const std::vector<Ref<Transform>>& Transform::SceneRoots()
+{
+    return Roots().Items();
+}
 
 Ref<Transform> Transform::Find(std::string_view path)
 {
@@ -101,7 +110,10 @@ Ref<Transform> Transform::Find(std::string_view path)
     return nullptr;
 }
 
-std::string Transform::Path() const { return parent ? parent->Path() + "/" + Name() : Name(); }
+std::string Transform::Path() const
+{
+    return parent ? parent->Path() + "/" + Name() : Name();
+}
 
 int Transform::SiblingIndex() const
 {
@@ -149,7 +161,10 @@ void Transform::ResetLocalPose()
     SetLocalScale(Vector3(1));
 }
 
-void Transform::SetPosition(Vector3 position) { SetLocalPosition(parent ? parent->PointToLocal(position) : position); }
+void Transform::SetPosition(Vector3 position)
+{
+    SetLocalPosition(parent ? parent->PointToLocal(position) : position);
+}
 
 void Transform::SetRotation(Quaternion rotation)
 {
@@ -188,7 +203,10 @@ void Transform::CheckDestroyable() const
         throw Error("the transform of {} can only be destroyed with its object", Name());
 }
 
-Transform::Siblings& Transform::Roots() { return Immortal<Siblings>(); }
+Transform::Siblings& Transform::Roots()
+{
+    return Immortal<Siblings>();
+}
 
 // The list that holds a transform also keeps its object.
 void Transform::Link(Transform* newParent)

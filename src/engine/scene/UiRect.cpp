@@ -14,8 +14,10 @@ void UiRect::Describe(TypeBuilder<UiRect>& type)
         .Property("sizeDelta", &UiRect::SizeDelta, &UiRect::SetSizeDelta)
         .Property("anchoredPosition", &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition);
     type.ForScripts()
-        .Property("offsetMin", &UiRect::OffsetMin, [](UiRect& self, Vector2 min) { self.SetOffsets(min, self.OffsetMax()); })
-        .Property("offsetMax", &UiRect::OffsetMax, [](UiRect& self, Vector2 max) { self.SetOffsets(self.OffsetMin(), max); })
+        .Property("offsetMin", &UiRect::OffsetMin,
+                  [](UiRect& self, Vector2 min) { self.SetOffsets(min, self.OffsetMax()); })
+        .Property("offsetMax", &UiRect::OffsetMax,
+                  [](UiRect& self, Vector2 max) { self.SetOffsets(self.OffsetMin(), max); })
         .Property("rect", &UiRect::LocalRect)
         .Method("StretchOverParent", &UiRect::StretchOverParent);
 
@@ -41,7 +43,10 @@ void UiRect::SetOffsets(Vector2 min, Vector2 max)
     FollowParent();
 }
 
-void UiRect::SetSize(Vector2 size) { SetSizeDelta(size - ParentRect().Size() * (anchorMax - anchorMin)); }
+void UiRect::SetSize(Vector2 size)
+{
+    SetSizeDelta(size - ParentRect().Size() * (anchorMax - anchorMin));
+}
 
 void UiRect::SetSizeOnAxis(int axis, float size)
 {
@@ -110,7 +115,10 @@ void UiRect::Change(Vector2& field, Vector2 value)
         FollowParent();
 }
 
-Rect UiRect::ParentRect() const { return parent ? static_cast<const UiRect*>(parent)->rect : Rect(); }
+Rect UiRect::ParentRect() const
+{
+    return parent ? static_cast<const UiRect*>(parent)->rect : Rect();
+}
 
 Vector2 UiRect::AnchorPoint() const
 {

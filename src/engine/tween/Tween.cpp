@@ -49,11 +49,21 @@ Ref<Tween> TweenVector(Transform& target, Vector3 to, float seconds, Vector3 (Tr
 void Tween::Describe(TypeBuilder<Tween>& type)
 {
     type.ForScripts()
-        .Enum<Ease>({{"Linear", Ease::Linear}, {"InSine", Ease::InSine}, {"OutSine", Ease::OutSine},
-                     {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad}, {"OutQuad", Ease::OutQuad},
-                     {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
-                     {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack}, {"OutBack", Ease::OutBack},
-                     {"InOutBack", Ease::InOutBack}, {"OutElastic", Ease::OutElastic}, {"OutBounce", Ease::OutBounce}})
+        .Enum<Ease>({{"Linear", Ease::Linear},
+                     {"InSine", Ease::InSine},
+                     {"OutSine", Ease::OutSine},
+                     {"InOutSine", Ease::InOutSine},
+                     {"InQuad", Ease::InQuad},
+                     {"OutQuad", Ease::OutQuad},
+                     {"InOutQuad", Ease::InOutQuad},
+                     {"InCubic", Ease::InCubic},
+                     {"OutCubic", Ease::OutCubic},
+                     {"InOutCubic", Ease::InOutCubic},
+                     {"InBack", Ease::InBack},
+                     {"OutBack", Ease::OutBack},
+                     {"InOutBack", Ease::InOutBack},
+                     {"OutElastic", Ease::OutElastic},
+                     {"OutBounce", Ease::OutBounce}})
         .Function("Number", &Number)
         .Function("Position", &Position)
         .Function("LocalPosition", &LocalPosition)
@@ -149,11 +159,31 @@ void Tween::DropAll()
         tween->Release();
 }
 
-Ref<Tween> Tween::SetEase(Ease newEase) { ease = newEase; return this; }
-Ref<Tween> Tween::SetDelay(float seconds) { delay = seconds > 0 ? seconds : 0; return this; }
-Ref<Tween> Tween::SetTarget(const Ref<Object>& newTarget) { target = newTarget; return this; }
-Ref<Tween> Tween::IgnoreTimeScale() { ignoresTimeScale = true; return this; }
-Ref<Tween> Tween::OnComplete(std::function<void()> callback) { onComplete = std::move(callback); return this; }
+Ref<Tween> Tween::SetEase(Ease newEase)
+{
+    ease = newEase;
+    return this;
+}
+Ref<Tween> Tween::SetDelay(float seconds)
+{
+    delay = seconds > 0 ? seconds : 0;
+    return this;
+}
+Ref<Tween> Tween::SetTarget(const Ref<Object>& newTarget)
+{
+    target = newTarget;
+    return this;
+}
+Ref<Tween> Tween::IgnoreTimeScale()
+{
+    ignoresTimeScale = true;
+    return this;
+}
+Ref<Tween> Tween::OnComplete(std::function<void()> callback)
+{
+    onComplete = std::move(callback);
+    return this;
+}
 
 void Tween::Kill(bool complete)
 {
