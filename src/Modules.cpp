@@ -1,8 +1,11 @@
 #include "Modules.h"
 
 #include "engine/assets/Module.h"
+#include "engine/gui/Module.h"
+#include "engine/input/Module.h"
 #include "engine/platform/Module.h"
 #include "engine/reflect/Module.h"
+#include "engine/render/Module.h"
 #include "engine/scene/Module.h"
 #include "engine/tween/Module.h"
 
@@ -15,6 +18,9 @@ void RegisterModules()
     RegisterAssets();
     RegisterScene();
     RegisterTween();
+    RegisterInput();
+    RegisterRender();
+    RegisterGui();
 }
 
 } // namespace vandrel

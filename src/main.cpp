@@ -4,7 +4,9 @@
 #include "engine/base/FrameLoop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/replay/Replay.h"
 #include "engine/scene/Scenes.h"
+#include "engine/window/Window.h"
 
 #include <atomic>
 #include <csignal>
@@ -31,6 +33,10 @@ void Start(const Options& options)
     Screen::Resize(options.width, options.height);
     Resources::Mount(options.app / "resources");
     RegisterModules();
+    if (!options.headless)
+        Window::Open(Application::Info().productName, options.width, options.height);
+    if (!options.replay.empty())
+        Replay::Play(options.replay);
     Scenes::Load(options.scene);
 }
 

@@ -12,6 +12,7 @@ class AssetSource;
 struct AssetFile {
     AssetSource& source;
     std::string path;
+    std::string part; // of a file that holds several assets, what "sheet.png#part" asks for
 
     std::string Read() const;
 

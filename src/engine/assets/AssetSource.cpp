@@ -5,10 +5,19 @@
 
 namespace vandrel {
 
+std::string AssetSource::FileOf(const std::string& path) const
+{
+    if (Has(path))
+        return path;
+    const std::string file = path.substr(0, path.rfind('#'));
+    return Has(file) ? file : "";
+}
+
 Ref<Object> AssetSource::Load(const std::string& path, const Type& type)
 {
-    const Key key = {path, AssetKinds::Find(path, type)};
-    if (!key.second || !Has(path))
+    const std::string file = FileOf(path);
+    const Key key = {path, AssetKinds::Find(file, type)};
+    if (!key.second || file.empty())
         return nullptr;
     const auto found = loaded.find(key);
     const Ref<Object> asset = found != loaded.end() && found->second ? found->second : (loaded[key] = Decode(key));
@@ -17,7 +26,7 @@ Ref<Object> AssetSource::Load(const std::string& path, const Type& type)
 
 Ref<Object> AssetSource::LoadReferenced(const std::string& path, const Type& type)
 {
-    return Has(path) ? Load(path, type) : Resources::Load(path, type);
+    return FileOf(path).empty() ? Resources::Load(path, type) : Load(path, type);
 }
 
 void AssetSource::Unload(bool destroyAssets)
@@ -40,7 +49,8 @@ Ref<Object> AssetSource::Decode(const Key& key)
     if (!decoding.insert(key).second)
         throw Error("{} refers to itself", path);
     try {
-        const Ref<Object> asset = kind->decode({*this, path});
+        const std::string file = FileOf(path);
+        const Ref<Object> asset = kind->decode({*this, file, file == path ? "" : path.substr(file.size() + 1)});
         if (asset->Name().empty())
             asset->SetName(fs::path(path).stem());
         decoding.erase(key);

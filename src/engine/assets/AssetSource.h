@@ -17,6 +17,9 @@ public:
     virtual bool Has(const std::string& path) const = 0;
     virtual std::string Read(const std::string& path) = 0;
 
+    // The file that a path names: all of it, or else what stands before "#part". Empty when there is no such file.
+    std::string FileOf(const std::string& path) const;
+
     // Empty when there is no such file or it makes no `type`. A broken file is thrown with its path.
     Ref<Object> Load(const std::string& path, const Type& type);
 

@@ -37,7 +37,7 @@ void Resources::Mount(const fs::path& folder)
 
 Ref<Object> Resources::Load(const std::string& name, const Type& type)
 {
-    if (Source().Has(name))
+    if (!Source().FileOf(name).empty())
         return Source().Load(name, type);
     for (const std::string& path : List(name + "."))
         if (path.rfind('.') == name.size())
