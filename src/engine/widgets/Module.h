@@ -1,0 +1,8 @@
+// Registers the controls.
+#pragma once
+
+namespace vandrel {
+
+void RegisterWidgets();
+
+} // namespace vandrel
