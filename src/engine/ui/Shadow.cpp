@@ -23,7 +23,7 @@ void Shadow::ModifyMesh(Geometry& mesh)
             mesh.indices.push_back(first + index);
     };
 
-    for (const Vector2 offset : Offsets()) {
+    for (const Vector2& offset : Offsets()) {
         append([&](Vertex& vertex) {
             const float graphicAlpha = useGraphicAlpha ? ToColor(vertex.color).a : 1;
             vertex.position += Vector3(offset, 0);
