@@ -1,13 +1,17 @@
 #include "Modules.h"
 
 #include "engine/assets/Module.h"
+#include "engine/events/Module.h"
 #include "engine/gui/Module.h"
 #include "engine/input/Module.h"
+#include "engine/layout/Module.h"
 #include "engine/platform/Module.h"
 #include "engine/reflect/Module.h"
 #include "engine/render/Module.h"
 #include "engine/scene/Module.h"
 #include "engine/tween/Module.h"
+#include "engine/ui/Module.h"
+#include "engine/widgets/Module.h"
 
 namespace vandrel {
 
@@ -20,6 +24,10 @@ void RegisterModules()
     RegisterTween();
     RegisterInput();
     RegisterRender();
+    RegisterEvents();
+    RegisterLayout();
+    RegisterUi();
+    RegisterWidgets();
     RegisterGui();
 }
 

@@ -13,7 +13,10 @@ void MoveEventData::Describe(TypeBuilder<MoveEventData>& type)
 {
     using enum MoveDirection;
     Types::RegisterEnum<MoveDirection>({{"Left", Left}, {"Up", Up}, {"Right", Right}, {"Down", Down}}, Access::Scripts);
-    type.ForScripts().New<>().Field("direction", &MoveEventData::direction).Field("moveVector", &MoveEventData::moveVector);
+    type.ForScripts()
+        .New<>()
+        .Field("direction", &MoveEventData::direction)
+        .Field("moveVector", &MoveEventData::moveVector);
 }
 
 void PointerEventData::Describe(TypeBuilder<PointerEventData>& type)

@@ -9,9 +9,12 @@ void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type)
     type.ForBoth()
         .Property("spacing", &LinearLayoutGroup::Spacing, &LinearLayoutGroup::SetSpacing)
         .Property("childControlWidth", &LinearLayoutGroup::ChildControlWidth, &LinearLayoutGroup::SetChildControlWidth)
-        .Property("childControlHeight", &LinearLayoutGroup::ChildControlHeight, &LinearLayoutGroup::SetChildControlHeight)
-        .Property("childForceExpandWidth", &LinearLayoutGroup::ChildForceExpandWidth, &LinearLayoutGroup::SetChildForceExpandWidth)
-        .Property("childForceExpandHeight", &LinearLayoutGroup::ChildForceExpandHeight, &LinearLayoutGroup::SetChildForceExpandHeight);
+        .Property("childControlHeight", &LinearLayoutGroup::ChildControlHeight,
+                  &LinearLayoutGroup::SetChildControlHeight)
+        .Property("childForceExpandWidth", &LinearLayoutGroup::ChildForceExpandWidth,
+                  &LinearLayoutGroup::SetChildForceExpandWidth)
+        .Property("childForceExpandHeight", &LinearLayoutGroup::ChildForceExpandHeight,
+                  &LinearLayoutGroup::SetChildForceExpandHeight);
 }
 
 void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& type)
@@ -89,7 +92,8 @@ void LinearLayoutGroup::ArrangeAcross(const std::vector<Item>& items, int axis) 
 {
     const float room = InnerSize(axis);
     for (const Item& item : items) {
-        const float size = std::max(item.sizes.min, item.sizes.flexible > 0 ? room : std::min(room, item.sizes.preferred));
+        const float size =
+            std::max(item.sizes.min, item.sizes.flexible > 0 ? room : std::min(room, item.sizes.preferred));
         PlaceInCell(item, axis, StartOf(axis, size), size);
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/window/Window.h"
 
 namespace vandrel {
@@ -36,7 +36,8 @@ std::optional<Vector2> CentreOnScreen(const std::string& path)
         return std::nullopt;
     const Ref<UiRect> rect = object->GetUiRect();
     const Vector3 centre = object->GetTransform()->PointToWorld({rect ? rect->LocalRect().Center() : Vector2(), 0});
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Canvas> canvas = object->GetComponentInParent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->EventCamera() : Camera::Main();
     const Vector2 point = camera ? camera->WorldToScreenPoint(centre) : centre;
     return Rect::Between({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
 }

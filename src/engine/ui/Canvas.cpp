@@ -21,8 +21,10 @@ struct EnabledCanvases : std::vector<Ref<Canvas>> {};
 std::vector<Ref<Canvas>> RootCanvases()
 {
     std::vector<Ref<Canvas>> roots;
-    std::ranges::copy_if(Immortal<EnabledCanvases>(), std::back_inserter(roots), [](const auto& c) { return c->IsRoot(); });
-    std::ranges::sort(roots, [](const auto& a, const auto& b) { return ComesBefore(*a->GetTransform(), *b->GetTransform()); });
+    std::ranges::copy_if(Immortal<EnabledCanvases>(), std::back_inserter(roots),
+                         [](const auto& c) { return c->IsRoot(); });
+    std::ranges::sort(roots,
+                      [](const auto& a, const auto& b) { return ComesBefore(*a->GetTransform(), *b->GetTransform()); });
     return roots;
 }
 
@@ -44,7 +46,8 @@ void RebuildMeshes()
 void Canvas::Describe(TypeBuilder<Canvas>& type)
 {
     type.ForBoth()
-        .Enum<RenderMode>({{"Overlay", RenderMode::Overlay}, {"Camera", RenderMode::Camera}, {"World", RenderMode::World}})
+        .Enum<RenderMode>(
+            {{"Overlay", RenderMode::Overlay}, {"Camera", RenderMode::Camera}, {"World", RenderMode::World}})
         .Field("renderMode", &Canvas::renderMode)
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)

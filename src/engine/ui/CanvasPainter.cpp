@@ -34,7 +34,8 @@ class CanvasPainter {
 public:
     CanvasPainter(const Canvas& root, DrawList& list)
         : list(list), depth(list.GetCamera() ? list.DepthOf(root.GetTransform()->Position()) : 0),
-          pixelsPerUnit(root.ScaleFactor()), snapsOrigins(root.renderMode != Canvas::RenderMode::World && !root.pixelPerfect)
+          pixelsPerUnit(root.ScaleFactor()),
+          snapsOrigins(root.renderMode != Canvas::RenderMode::World && !root.pixelPerfect)
     {
     }
 

@@ -21,7 +21,8 @@ void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type)
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const
 {
-    const float scale = scaleMode == ScaleMode::ConstantPixelSize ? scaleFactor : MatchedScale(screenSize / referenceResolution);
+    const float scale =
+        scaleMode == ScaleMode::ConstantPixelSize ? scaleFactor : MatchedScale(screenSize / referenceResolution);
     return std::isnormal(scale) && scale > 0 ? scale : 1;
 }
 

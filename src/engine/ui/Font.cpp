@@ -31,7 +31,8 @@ Ref<Font> Font::Default()
     Guarded([&] { state.defaultFont = Resources::Load<Font>(kDefaultFont); });
     state.defaultIsMissing = !state.defaultFont;
     if (state.defaultIsMissing)
-        Log::Error("the default font \"{}\" cannot be loaded: texts without a font of their own stay empty", kDefaultFont);
+        Log::Error("the default font \"{}\" cannot be loaded: texts without a font of their own stay empty",
+                   kDefaultFont);
     return state.defaultFont;
 }
 

@@ -36,7 +36,8 @@ bool IsHit(const Graphic& graphic, Vector2 screenPoint, const Ref<Camera>& camer
 
 void CollectBelow(SceneObject& object, Vector2 screenPoint, const RaycastHit& common, std::vector<RaycastHit>& hits)
 {
-    if (const Ref<Graphic> graphic = object.GetComponent<Graphic>(); graphic && IsHit(*graphic, screenPoint, common.camera))
+    if (const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+        graphic && IsHit(*graphic, screenPoint, common.camera))
         hits.emplace_back(common).sceneObject = &object;
     for (const Ref<Transform>& child : object.GetTransform()->Children()) {
         SceneObject& below = *child->GetSceneObject();

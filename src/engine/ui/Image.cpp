@@ -45,7 +45,8 @@ Vector2 Image::PreferredSize() const
     if (!sprite)
         return {};
     const Vector4 border = sprite->Border();
-    return (IsSliced() ? Vector2(border.x + border.z, border.y + border.w) : sprite->GetRect().Size()) * UnitsPerPixel();
+    return (IsSliced() ? Vector2(border.x + border.z, border.y + border.w) : sprite->GetRect().Size()) *
+           UnitsPerPixel();
 }
 
 void Image::PopulateMesh(Geometry& target)

@@ -6,7 +6,8 @@ namespace vandrel {
 
 void RawImage::Describe(TypeBuilder<RawImage>& type)
 {
-    type.ForBoth().Property("texture", &RawImage::GetTexture, &RawImage::SetTexture)
+    type.ForBoth()
+        .Property("texture", &RawImage::GetTexture, &RawImage::SetTexture)
         .Property("uvRect", &RawImage::UvRect, &RawImage::SetUvRect);
     type.ForScripts().Method("SetNativeSize", &RawImage::SetNativeSize);
 }

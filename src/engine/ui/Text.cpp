@@ -9,10 +9,10 @@ namespace {
 void DescribeTextEnums()
 {
     using enum FontStyle;
-    Types::RegisterEnum<FontStyle>({{"Normal", Normal}, {"Bold", Bold}, {"Italic", Italic}, {"BoldAndItalic", BoldAndItalic}},
-                                   Access::Scripts);
-    Types::RegisterEnum<HorizontalOverflow>({{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}},
-                                            Access::Scripts);
+    Types::RegisterEnum<FontStyle>(
+        {{"Normal", Normal}, {"Bold", Bold}, {"Italic", Italic}, {"BoldAndItalic", BoldAndItalic}}, Access::Scripts);
+    Types::RegisterEnum<HorizontalOverflow>(
+        {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}}, Access::Scripts);
     Types::RegisterEnum<VerticalOverflow>(
         {{"Truncate", VerticalOverflow::Truncate}, {"Overflow", VerticalOverflow::Overflow}}, Access::Scripts);
 }
@@ -27,7 +27,8 @@ std::shared_ptr<const Typeface> TypefaceOf(const Ref<Font>& font)
 void Text::Describe(TypeBuilder<Text>& type)
 {
     DescribeTextEnums();
-    type.ForBoth().Property("text", &Text::GetText, &Text::SetText)
+    type.ForBoth()
+        .Property("text", &Text::GetText, &Text::SetText)
         .Property("font", &Text::GetFont, &Text::SetFont)
         .Property("fontSize", &Text::FontSize, &Text::SetFontSize)
         .Property("fontStyle", &Text::GetFontStyle, &Text::SetFontStyle)
@@ -39,7 +40,9 @@ void Text::Describe(TypeBuilder<Text>& type)
         .Property("bestFit", &Text::IsBestFit, &Text::SetBestFit)
         .Property("bestFitMinSize", &Text::BestFitMinSize, &Text::SetBestFitMinSize)
         .Property("bestFitMaxSize", &Text::BestFitMaxSize, &Text::SetBestFitMaxSize);
-    type.ForScripts().Property("preferredWidth", &Text::PreferredWidth).Property("preferredHeight", &Text::PreferredHeight);
+    type.ForScripts()
+        .Property("preferredWidth", &Text::PreferredWidth)
+        .Property("preferredHeight", &Text::PreferredHeight);
 }
 
 float Text::PixelsPerUnit() const

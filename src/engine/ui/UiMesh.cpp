@@ -7,7 +7,8 @@ namespace vandrel {
 void AddUiQuad(Geometry& mesh, Rect rect, Rect uv, Color32 color)
 {
     const auto corner = [&](Vector2 share) {
-        return Vertex{.position = {rect.Min() + rect.Size() * share, 0}, .color = color, .uv0 = uv.Min() + uv.Size() * share};
+        return Vertex{
+            .position = {rect.Min() + rect.Size() * share, 0}, .color = color, .uv0 = uv.Min() + uv.Size() * share};
     };
     mesh.AddQuad(corner({0, 1}), corner({1, 1}), corner({1, 0}), corner({0, 0}));
 }

@@ -165,7 +165,9 @@ std::string InputField::ScrollToCaret()
     const TextSettings settings = textComponent->GenerationSettings({});
     const float room = textComponent->GetUiRect()->Size().x * settings.pixelsPerUnit;
     const auto piece = [&](size_t first, size_t end) { return EncodeUtf8(characters.substr(first, end - first)); };
-    const auto fits = [&](size_t first, size_t end) { return TextGenerator::PreferredWidth(piece(first, end), settings) <= room; };
+    const auto fits = [&](size_t first, size_t end) {
+        return TextGenerator::PreferredWidth(piece(first, end), settings) <= room;
+    };
     const auto earliestBefore = [&](size_t end) {
         size_t first = end;
         while (first > 0 && fits(first - 1, end))

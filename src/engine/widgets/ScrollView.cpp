@@ -8,8 +8,8 @@
 namespace vandrel {
 namespace {
 
-constexpr float kRestingSpeed = 1;     // units a second
-constexpr float kNegligible = 0.01f;   // units
+constexpr float kRestingSpeed = 1;       // units a second
+constexpr float kNegligible = 0.01f;     // units
 constexpr float kVelocityFollowing = 15; // how quickly, a second, the speed follows the finger's
 constexpr float kRubberGive = 0.55f;
 
@@ -33,8 +33,9 @@ float Spring(float displacement, float& speed, float settleTime, float seconds)
 template <int Axis>
 void DescribePositionOnAxis(TypeBuilder<ScrollView>& type, const char* name)
 {
-    type.Property(name, [](ScrollView& self) { return self.NormalizedPosition()[Axis]; },
-                  [](ScrollView& self, float position) { self.SetNormalizedPositionOnAxis(Axis, position); });
+    type.Property(
+        name, [](ScrollView& self) { return self.NormalizedPosition()[Axis]; },
+        [](ScrollView& self, float position) { self.SetNormalizedPositionOnAxis(Axis, position); });
 }
 
 } // namespace
@@ -184,7 +185,8 @@ Vector2 ScrollView::Overshoot(Vector2 move) const
     if (movementType == MovementType::Unrestricted || scale.x == 0 || scale.y == 0)
         return {};
     const Rect view = Viewport()->LocalRect(), bounds = ContentBounds();
-    const Vector2 overshoot = glm::max(bounds.Min() + move - view.Min(), 0.f) + glm::min(bounds.Max() + move - view.Max(), 0.f);
+    const Vector2 overshoot =
+        glm::max(bounds.Min() + move - view.Min(), 0.f) + glm::min(bounds.Max() + move - view.Max(), 0.f);
     return OnFreeAxes(glm::mix(overshoot, Vector2(), glm::lessThan(glm::abs(overshoot), Vector2(kNegligible))));
 }
 

@@ -23,7 +23,10 @@ void Slider::Describe(TypeBuilder<Slider>& type)
 {
     using enum Direction;
     type.ForBoth()
-        .Enum<Direction>({{"LeftToRight", LeftToRight}, {"RightToLeft", RightToLeft}, {"BottomToTop", BottomToTop}, {"TopToBottom", TopToBottom}})
+        .Enum<Direction>({{"LeftToRight", LeftToRight},
+                          {"RightToLeft", RightToLeft},
+                          {"BottomToTop", BottomToTop},
+                          {"TopToBottom", TopToBottom}})
         .Property("minValue", &Slider::MinValue, &Slider::SetMinValue)
         .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue)
         .Property("wholeNumbers", &Slider::HasWholeNumbers, &Slider::SetWholeNumbers)

@@ -6,8 +6,12 @@ namespace vandrel {
 
 void Toggle::Describe(TypeBuilder<Toggle>& type)
 {
-    type.ForBoth().Property("isOn", &Toggle::IsOn, &Toggle::SetOn).Property("checkMark", &Toggle::CheckMark, &Toggle::SetCheckMark);
-    type.ForScripts().Field("onValueChanged", &Toggle::onValueChanged).Method("SetOnWithoutNotify", &Toggle::SetOnWithoutNotify);
+    type.ForBoth()
+        .Property("isOn", &Toggle::IsOn, &Toggle::SetOn)
+        .Property("checkMark", &Toggle::CheckMark, &Toggle::SetCheckMark);
+    type.ForScripts()
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Method("SetOnWithoutNotify", &Toggle::SetOnWithoutNotify);
 }
 
 void Toggle::SetOn(bool on)
