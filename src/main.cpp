@@ -1,6 +1,7 @@
 #include "Modules.h"
 #include "Options.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/FrameLoop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -32,6 +33,7 @@ void Start(const Options& options)
     Application::Configure({.appFolder = options.app, .dataFolder = options.data});
     Screen::Resize(options.width, options.height);
     Resources::Mount(options.app / "resources");
+    AudioDevice::usesSoundCard = !options.headless;
     RegisterModules();
     if (!options.headless)
         Window::Open(Application::Info().productName, options.width, options.height);

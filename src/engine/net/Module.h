@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+// Describes web requests and websockets, and adds the sockets' events to the frame.
+void RegisterNet();
+
+} // namespace vandrel
