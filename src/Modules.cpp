@@ -1,10 +1,16 @@
 #include "Modules.h"
 
+#include "core/common/Module.h"
+#include "core/localisation/Module.h"
+#include "core/logging/Module.h"
+#include "core/settings/Module.h"
 #include "engine/assets/Module.h"
+#include "engine/audio/Module.h"
 #include "engine/events/Module.h"
 #include "engine/gui/Module.h"
 #include "engine/input/Module.h"
 #include "engine/layout/Module.h"
+#include "engine/net/Module.h"
 #include "engine/platform/Module.h"
 #include "engine/reflect/Module.h"
 #include "engine/render/Module.h"
@@ -29,6 +35,13 @@ void RegisterModules()
     RegisterUi();
     RegisterWidgets();
     RegisterGui();
+    RegisterNet();
+    RegisterAudio();
+
+    RegisterCommon();
+    RegisterSettings();
+    RegisterLogging();
+    RegisterLocalisation();
 }
 
 } // namespace vandrel

@@ -49,8 +49,13 @@ bool UseSoundCard()
 
 bool UseMemory()
 {
-    constexpr ALCint kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,       ALC_FORMAT_TYPE_SOFT,
-                                      ALC_FLOAT_SOFT,           ALC_FREQUENCY, AudioDevice::kMixRate, 0};
+    constexpr ALCint kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,
+                                      ALC_FREQUENCY,
+                                      AudioDevice::kMixRate,
+                                      0};
     return Use(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes);
 }
 

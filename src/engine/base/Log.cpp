@@ -20,6 +20,7 @@ struct Sinks {
 };
 
 std::atomic<LogKind> filter = LogKind::Info;
+std::atomic<bool> isEnabled = true;
 
 void Print(const LogEntry& entry)
 {
@@ -37,7 +38,7 @@ void Log::Exception(const std::exception& exception)
 
 void Log::Write(const LogEntry& entry)
 {
-    if (entry.kind < filter)
+    if (!isEnabled || entry.kind < filter)
         return;
     Sinks& sinks = Immortal<Sinks>();
     const std::scoped_lock lock(sinks.mutex);
@@ -54,6 +55,12 @@ void Log::SetFilter(LogKind least)
 {
     filter = least;
 }
+
+void Log::SetEnabled(bool enabled)
+{
+    isEnabled = enabled;
+}
+
 LogKind Log::Filter()
 {
     return filter;

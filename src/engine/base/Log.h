@@ -46,6 +46,9 @@ public:
     static void SetFilter(LogKind least);
     static LogKind Filter();
 
+    // While off, every entry is dropped, whatever the filter.
+    static void SetEnabled(bool enabled);
+
     // A hook runs on the thread that logs, one entry at a time. What it logs itself reaches no hook.
     static int AddHook(Hook hook);
     static void RemoveHook(int id);

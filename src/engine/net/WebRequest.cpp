@@ -55,7 +55,8 @@ Wait WebRequest::Send()
         transfer = std::make_shared<Transfer>(plan);
         TransferThread::Start(transfer);
     }
-    return WaitUntil([sent = transfer, frame = Time::FrameCount()] { return sent->IsDone() && Time::FrameCount() > frame; });
+    return WaitUntil(
+        [sent = transfer, frame = Time::FrameCount()] { return sent->IsDone() && Time::FrameCount() > frame; });
 }
 
 void WebRequest::Abort()

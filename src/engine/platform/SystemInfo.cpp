@@ -106,11 +106,26 @@ std::string SystemInfo::Language()
 {
     // The first match holds.
     constexpr std::pair<const char*, const char*> kLanguages[] = {
-        {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh_MO", "ChineseTraditional"},
-        {"zh", "ChineseSimplified"}, {"en", "English"}, {"C", "English"}, {"POSIX", "English"}, {"ar", "Arabic"},
-        {"de", "German"}, {"es", "Spanish"}, {"fr", "French"}, {"id", "Indonesian"}, {"it", "Italian"},
-        {"ja", "Japanese"}, {"ko", "Korean"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"th", "Thai"},
-        {"tr", "Turkish"}, {"vi", "Vietnamese"},
+        {"zh_TW", "ChineseTraditional"},
+        {"zh_HK", "ChineseTraditional"},
+        {"zh_MO", "ChineseTraditional"},
+        {"zh", "ChineseSimplified"},
+        {"en", "English"},
+        {"C", "English"},
+        {"POSIX", "English"},
+        {"ar", "Arabic"},
+        {"de", "German"},
+        {"es", "Spanish"},
+        {"fr", "French"},
+        {"id", "Indonesian"},
+        {"it", "Italian"},
+        {"ja", "Japanese"},
+        {"ko", "Korean"},
+        {"pt", "Portuguese"},
+        {"ru", "Russian"},
+        {"th", "Thai"},
+        {"tr", "Turkish"},
+        {"vi", "Vietnamese"},
     };
     const std::string locale = UserLocale();
     const std::string language = locale.substr(0, locale.find_first_of("_.@"));

@@ -54,7 +54,8 @@ TEST_F(AudioTest, PlaysEveryFormatWholeAndStreamedToItsEnd)
 TEST_F(AudioTest, RefusesWhatIsNoSound)
 {
     const std::string header = EncodeTone("wav", 1).substr(0, 44);
-    for (const std::string& bytes : {std::string(), std::string(5000, 'x'), header, std::string("ffconcat version 1.0\nfile a")})
+    for (const std::string& bytes :
+         {std::string(), std::string(5000, 'x'), header, std::string("ffconcat version 1.0\nfile a")})
         for (const bool streamed : {false, true})
             EXPECT_THAT([&] { MakeRef<AudioClip>(bytes, streamed); }, FailsWith("cannot decode"));
 }

@@ -52,7 +52,8 @@ TEST_F(WebSocketTest, ExchangesMessagesOfAnySizeInOrder)
     ASSERT_TRUE(RunUntil([&] { return events.size() == 4; }));
     socket->Close();
 
-    EXPECT_TRUE(RunToClose() == std::vector<std::string>({"open", "text 你好", "bytes " + large, "text ", "close Normal"}));
+    EXPECT_TRUE(RunToClose() ==
+                std::vector<std::string>({"open", "text 你好", "bytes " + large, "text ", "close Normal"}));
     EXPECT_THAT(handshake.get_future().get(), StartsWith("GET /chat?room=1 "));
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+// Describes the file logger.
+void RegisterLogging();
+
+} // namespace vandrel
