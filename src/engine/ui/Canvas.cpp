@@ -134,6 +134,7 @@ void Canvas::Fit()
 {
     if (renderMode == RenderMode::World || !IsRoot())
         return;
+    RememberOwnPose();
 
     const Vector2 pixels = PixelSize();
     Vector3 centre(pixels / 2.f, 0);
@@ -167,6 +168,30 @@ void Canvas::OnEnable()
 void Canvas::OnDisable()
 {
     std::erase(Immortal<EnabledCanvases>(), this);
+}
+
+// A panel with a canvas of its own is often made at the root of the scene and only then put into the UI.
+void Canvas::OnParentChanged()
+{
+    if (!ownPose || IsRoot())
+        return;
+    const Pose pose = *std::exchange(ownPose, std::nullopt);
+    UiRect& rect = *GetUiRect();
+    rect.SetLocalPosition({0, 0, pose.z});
+    rect.SetLocalRotation(pose.rotation);
+    rect.SetLocalScale(pose.scale);
+    rect.SetPivot(pose.pivot);
+    rect.SetAnchoredPosition(pose.anchoredPosition);
+    rect.SetSizeDelta(pose.sizeDelta);
+}
+
+void Canvas::RememberOwnPose()
+{
+    const UiRect& rect = *GetUiRect();
+    if (!ownPose) {
+        ownPose = Pose{rect.Pivot(), rect.AnchoredPosition(), rect.SizeDelta(), rect.LocalPosition().z,
+                       rect.LocalRotation(), rect.LocalScale()};
+    }
 }
 
 Vector2 Canvas::PixelSize() const

@@ -57,14 +57,24 @@ public:
     int additionalShaderChannels = 0;
 
 private:
+    struct Pose {
+        Vector2 pivot, anchoredPosition, sizeDelta;
+        float z;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
     void OnAttach() override { GetSceneObject()->MakeUiRect(); }
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
+    void RememberOwnPose();
     Vector2 PixelSize() const;
     bool IsDrawnBy(const Camera* camera) const;
 
     int sortingOrder = 0;
+    std::optional<Pose> ownPose; // from before it was fitted to the screen
 };
 
 } // namespace vandrel
