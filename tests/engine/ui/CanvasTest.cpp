@@ -142,8 +142,9 @@ TEST_F(CanvasTest, GlyphsKeepTheirPixelsAtAnyScaleAndPlace)
 TEST_F(CanvasTest, TextsAreRebuiltWhenTheAtlasStartsAgain)
 {
     const auto label = Show(R"({"Text": {"text": "国"}})")->GetComponent<Text>();
-    const auto ink = [] { return test::CountPixels(test::CaptureScreen(), {310, 660, 30, 30}, IsColor(Color::Black())); };
-    const int before = ink();
+    const auto background = [] { return test::CountPixels(test::CaptureScreen(), {310, 660, 30, 30}, IsColor(Color::Black())); };
+    const int before = background();
+    ASSERT_THAT(before, testing::AllOf(testing::Gt(600), testing::Lt(860)));
 
     std::u32string many;
     for (char32_t character = 0x4E00; many.size() < 100; ++character)
@@ -151,7 +152,7 @@ TEST_F(CanvasTest, TextsAreRebuiltWhenTheAtlasStartsAgain)
     Show(fmt::format(R"({{"position": [900, 0, 0], "Text": {{"text": "{}", "fontSize": 90, "verticalOverflow": "Overflow"}}}})",
                      EncodeUtf8(many)));
     EXPECT_GT(Font::AtlasGeneration(), 0);
-    EXPECT_EQ(ink(), before);
+    EXPECT_EQ(background(), before);
 }
 
 TEST_F(CanvasTest, OnlyWhatChangedIsRebuilt)
