@@ -7,7 +7,8 @@ namespace vandrel::test {
 UiTest::UiTest()
 {
     Build(R"({"name": "EventSystem", "EventSystem": {}})");
-    canvas = Build(R"({"name": "Canvas", "Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {}})")->GetComponent<Canvas>();
+    canvas = Build(R"({"name": "Canvas", "Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {}})")
+                 ->GetComponent<Canvas>();
 }
 
 Ref<SceneObject> UiTest::Show(std::string_view json)

@@ -189,8 +189,8 @@ void Canvas::RememberOwnPose()
 {
     const UiRect& rect = *GetUiRect();
     if (!ownPose) {
-        ownPose = Pose{rect.Pivot(), rect.AnchoredPosition(), rect.SizeDelta(), rect.LocalPosition().z,
-                       rect.LocalRotation(), rect.LocalScale()};
+        ownPose = Pose{rect.Pivot(),           rect.AnchoredPosition(), rect.SizeDelta(),
+                       rect.LocalPosition().z, rect.LocalRotation(),    rect.LocalScale()};
     }
 }
 

@@ -123,7 +123,8 @@ TEST_F(EventSystemTest, EachFingerHasItsOwnPress)
     Press(kOnB, 1);
     Release(1);
     Release();
-    EXPECT_THAT(TakeHeard(), ElementsAre("A down", "B enter", "B down", "B up", "B click", "B exit", "A up", "A click"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("A down", "B enter", "B down", "B up", "B click", "B exit", "A up", "A click"));
 }
 
 TEST_F(EventSystemTest, TheSelectionGetsTheArrowsUntilAPressElsewhere)
@@ -155,9 +156,11 @@ TEST_F(EventSystemTest, AHandlerMayThrowOrDestroyEverything)
 
 TEST_F(EventSystemTest, RaycastsFollowTheDrawingOrderAndTheFilters)
 {
-    Show(R"({"name": "Behind", "Image": {}, "Canvas": {"overrideSorting": true, "sortingOrder": -1}, "GraphicRaycaster": {}})");
+    Show(
+        R"({"name": "Behind", "Image": {}, "Canvas": {"overrideSorting": true, "sortingOrder": -1}, "GraphicRaycaster": {}})");
     Show(R"({"name": "Ghost", "Image": {"raycastTarget": false}})");
-    Show(R"({"name": "Window", "RectMask": {}, "children": [{"name": "Wide", "UiRect": {"sizeDelta": [600, 50]}, "Image": {}}]})");
+    Show(
+        R"({"name": "Window", "RectMask": {}, "children": [{"name": "Wide", "UiRect": {"sizeDelta": [600, 50]}, "Image": {}}]})");
     EXPECT_THAT(NamesUnder(kCentre), ElementsAre("Wide", "Label", "A", "Panel", "Behind"));
     EXPECT_THAT(NamesUnder(kOnB), ElementsAre("B", "Panel"));
 
@@ -173,7 +176,8 @@ TEST_F(EventSystemTest, RaycastsFollowTheDrawingOrderAndTheFilters)
 TEST_F(EventSystemTest, PointsReachARectangleThroughATurnedPerspectiveCamera)
 {
     canvas->renderMode = Canvas::RenderMode::Camera;
-    canvas->worldCamera = Build(R"({"Camera": {}, "position": [3, 4, 5], "rotation": [30, 60, 10]})")->GetComponent<Camera>();
+    canvas->worldCamera =
+        Build(R"({"Camera": {}, "position": [3, 4, 5], "rotation": [30, 60, 10]})")->GetComponent<Camera>();
     RunFrames();
     EXPECT_THAT(NamesUnder(kOnB), ElementsAre("B", "Panel"));
     const Vector2 local = *ScreenSpace::ToLocal(*b->GetTransform(), kOnB + Vector2(7, -9), canvas->EventCamera());

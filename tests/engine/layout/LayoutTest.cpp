@@ -44,7 +44,8 @@ TEST_F(LayoutTest, ARowSharesItsWidthByMinimumThenPreferredThenFlexible)
 
 TEST_F(LayoutTest, AFittedColumnFollowsItsChildren)
 {
-    const auto column = Show(R"({"VerticalLayoutGroup": {"spacing": 10}, "ContentSizeFitter": {"verticalFit": "PreferredSize"},
+    const auto column =
+        Show(R"({"VerticalLayoutGroup": {"spacing": 10}, "ContentSizeFitter": {"verticalFit": "PreferredSize"},
         "children": [{"name": "A", "UiRect": {"sizeDelta": [50, 30]}}, {"name": "B", "UiRect": {"sizeDelta": [60, 40]}}]})");
     EXPECT_THAT(Places(column), ElementsAre("0,0 50x30", "0,40 60x40"));
 
@@ -65,12 +66,14 @@ TEST_F(LayoutTest, GridsFillFromTheirCornerAlongTheirAxis)
         {R"("spacing": [10, 5])", {"0,0 40x20", "50,0 40x20", "0,25 40x20"}},
         {R"("constraint": "FixedColumnCount", "constraintCount": 3)", {"0,0 40x20", "40,0 40x20", "80,0 40x20"}},
         {R"("constraint": "FixedRowCount", "startAxis": "Vertical")", {"0,0 40x20", "0,20 40x20", "40,0 40x20"}},
-        {R"("startCorner": "LowerRight", "childAlignment": "MiddleCenter")", {"50,50 40x20", "10,50 40x20", "50,30 40x20"}},
+        {R"("startCorner": "LowerRight", "childAlignment": "MiddleCenter")",
+         {"50,50 40x20", "10,50 40x20", "50,30 40x20"}},
         {R"("constraint": "FixedColumnCount", "constraintCount": 0)", {"0,0 40x20", "0,20 40x20", "0,40 40x20"}},
     };
     for (const auto& [settings, places] : cases) {
         const auto grid = Show(fmt::format(R"({{"GridLayoutGroup": {{"cellSize": [40, 20], {}}},
-            "children": [{{"Image": {{}}}}, {{"Image": {{}}}}, {{"Image": {{}}}}]}})", settings));
+            "children": [{{"Image": {{}}}}, {{"Image": {{}}}}, {{"Image": {{}}}}]}})",
+                                           settings));
         EXPECT_EQ(Places(grid), places) << settings;
     }
     Show(R"({"GridLayoutGroup": {"cellSize": [0, 0]}, "ContentSizeFitter": {"verticalFit": "MinSize"}})");
@@ -78,7 +81,8 @@ TEST_F(LayoutTest, GridsFillFromTheirCornerAlongTheirAxis)
 
 TEST_F(LayoutTest, NestedFittersSettleAtOnceAroundAWrappingText)
 {
-    const auto list = Show(R"({"VerticalLayoutGroup": {}, "ContentSizeFitter": {"verticalFit": "PreferredSize"}, "children": [
+    const auto list =
+        Show(R"({"VerticalLayoutGroup": {}, "ContentSizeFitter": {"verticalFit": "PreferredSize"}, "children": [
         {"VerticalLayoutGroup": {"padding": [0, 0, 8, 8], "childControlWidth": true, "childControlHeight": true},
          "ContentSizeFitter": {"verticalFit": "PreferredSize"},
          "children": [{"name": "Label", "Text": {"text": "一", "fontSize": 20}}]}]})");

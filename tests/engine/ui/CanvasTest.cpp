@@ -39,8 +39,11 @@ TEST_F(CanvasTest, TheScalerMatchesTheScreenInEachMode)
 {
     using enum CanvasScaler::ScreenMatchMode;
     const std::tuple<CanvasScaler::ScreenMatchMode, float, Vector2> cases[] = {
-        {MatchWidthOrHeight, 0, {720, 320}}, {MatchWidthOrHeight, 1, {2880, 1280}}, {MatchWidthOrHeight, 0.5f, {1440, 640}},
-        {Expand, 0, {2880, 1280}},           {Shrink, 0, {720, 320}},
+        {MatchWidthOrHeight, 0, {720, 320}},
+        {MatchWidthOrHeight, 1, {2880, 1280}},
+        {MatchWidthOrHeight, 0.5f, {1440, 640}},
+        {Expand, 0, {2880, 1280}},
+        {Shrink, 0, {720, 320}},
     };
     Screen::Resize(1440, 640);
     CanvasScaler& scaler = *canvas->GetComponent<CanvasScaler>();
@@ -56,7 +59,8 @@ TEST_F(CanvasTest, TheScalerMatchesTheScreenInEachMode)
 TEST_F(CanvasTest, APanelMadeAtTheRootGetsItsOwnSizeBackInsideTheUi)
 {
     Screen::Resize(1080, 1920);
-    const auto panel = Build(R"({"UiRect": {"sizeDelta": [200, 80], "anchoredPosition": [5, 6]}, "Canvas": {}})")->GetUiRect();
+    const auto panel =
+        Build(R"({"UiRect": {"sizeDelta": [200, 80], "anchoredPosition": [5, 6]}, "Canvas": {}})")->GetUiRect();
     RunFrames();
     panel->SetParent(canvas->GetTransform());
     RunFrames();
@@ -90,8 +94,10 @@ TEST_F(CanvasTest, AWorldRendererStandsBetweenTwoLayers)
 {
     canvas->renderMode = Canvas::RenderMode::Camera;
     canvas->worldCamera = Build(R"({"Camera": {"orthographic": true}})")->GetComponent<Camera>();
-    Build(R"({"position": [0, 0, 500], "SpriteRenderer": {"sprite": "@UI/Disc.png", "color": "#00ff00", "sortingOrder": 1}})");
-    Show(R"({"UiRect": {"sizeDelta": [20, 20]}, "Image": {"color": "#ff0000"}, "Canvas": {"overrideSorting": true, "sortingOrder": 2}})");
+    Build(
+        R"({"position": [0, 0, 500], "SpriteRenderer": {"sprite": "@UI/Disc.png", "color": "#00ff00", "sortingOrder": 1}})");
+    Show(
+        R"({"UiRect": {"sizeDelta": [20, 20]}, "Image": {"color": "#ff0000"}, "Canvas": {"overrideSorting": true, "sortingOrder": 2}})");
     Show(R"({"UiRect": {"sizeDelta": [600, 600]}, "Image": {"color": "#0000ff"}})");
     EXPECT_THAT(PixelAt(360, 640), IsColor(kRed));
     EXPECT_THAT(PixelAt(400, 640), IsColor(kGreen));
@@ -116,7 +122,8 @@ TEST_F(CanvasTest, SlicesKeepTheirBordersUntilTheyDoNotFit)
 
 TEST_F(CanvasTest, AnOutlineLiesBehindItsGraphicWhileItIsEnabled)
 {
-    const auto object = Show(R"({"Image": {"color": "#ff0000"}, "Outline": {"effectColor": "#00ff00", "effectDistance": [5, 5]}})");
+    const auto object =
+        Show(R"({"Image": {"color": "#ff0000"}, "Outline": {"effectColor": "#00ff00", "effectDistance": [5, 5]}})");
     EXPECT_THAT(PixelAt(360, 640), IsColor(kRed));
     EXPECT_THAT(PixelAt(308, 692), IsColor(kGreen));
     object->GetComponent<MeshEffect>()->SetEnabled(false);
@@ -142,15 +149,18 @@ TEST_F(CanvasTest, GlyphsKeepTheirPixelsAtAnyScaleAndPlace)
 TEST_F(CanvasTest, TextsAreRebuiltWhenTheAtlasStartsAgain)
 {
     const auto label = Show(R"({"Text": {"text": "国"}})")->GetComponent<Text>();
-    const auto background = [] { return test::CountPixels(test::CaptureScreen(), {310, 660, 30, 30}, IsColor(Color::Black())); };
+    const auto background = [] {
+        return test::CountPixels(test::CaptureScreen(), {310, 660, 30, 30}, IsColor(Color::Black()));
+    };
     const int before = background();
     ASSERT_THAT(before, testing::AllOf(testing::Gt(600), testing::Lt(860)));
 
     std::u32string many;
     for (char32_t character = 0x4E00; many.size() < 100; ++character)
         many += character;
-    Show(fmt::format(R"({{"position": [900, 0, 0], "Text": {{"text": "{}", "fontSize": 90, "verticalOverflow": "Overflow"}}}})",
-                     EncodeUtf8(many)));
+    Show(fmt::format(
+        R"({{"position": [900, 0, 0], "Text": {{"text": "{}", "fontSize": 90, "verticalOverflow": "Overflow"}}}})",
+        EncodeUtf8(many)));
     EXPECT_GT(Font::AtlasGeneration(), 0);
     EXPECT_EQ(background(), before);
 }
@@ -191,11 +201,13 @@ TEST_F(CanvasTest, DegenerateSettingsAreHarmless)
 {
     canvas->GetComponent<CanvasScaler>()->referenceResolution = {};
     for (const char* size : {"[0, 0]", "[-5, 10]", "[1e30, 1e30]"}) {
-        for (const char* graphic : {R"("Image": {"sprite": "@UI/Panel.png", "type": "Sliced"}, "Mask": {})",
-                                    R"("Image": {"sprite": "@UI/Disc.png", "preserveAspect": true})", R"("RawImage": {}, "RectMask": {})",
-                                    R"("Text": {"text": "a<b>字", "fontSize": 2000000000, "verticalOverflow": "Overflow"})",
-                                    R"("Text": {"text": "a字", "fontSize": -3, "bestFit": true, "bestFitMaxSize": -1})"})
-            Show(fmt::format(R"({{"UiRect": {{"sizeDelta": {}}}, {}, "children": [{{"Image": {{}}}}]}})", size, graphic));
+        for (const char* graphic :
+             {R"("Image": {"sprite": "@UI/Panel.png", "type": "Sliced"}, "Mask": {})",
+              R"("Image": {"sprite": "@UI/Disc.png", "preserveAspect": true})", R"("RawImage": {}, "RectMask": {})",
+              R"("Text": {"text": "a<b>字", "fontSize": 2000000000, "verticalOverflow": "Overflow"})",
+              R"("Text": {"text": "a字", "fontSize": -3, "bestFit": true, "bestFitMaxSize": -1})"})
+            Show(fmt::format(R"({{"UiRect": {{"sizeDelta": {}}}, {}, "children": [{{"Image": {{}}}}]}})", size,
+                             graphic));
     }
     Screen::Resize(0, 0);
     Tap({0, 0});

@@ -24,7 +24,8 @@ protected:
 
     Ref<ScrollView> view = Show(R"({"UiRect": {"sizeDelta": [400, 400]}, "Image": {},
         "ScrollView": {"content": "Content", "horizontal": false},
-        "children": [{"name": "Content", "UiRect": {"anchor": [0.5, 1], "sizeDelta": [900, 1400]}}]})")->GetComponent<ScrollView>();
+        "children": [{"name": "Content", "UiRect": {"anchor": [0.5, 1], "sizeDelta": [900, 1400]}}]})")
+                               ->GetComponent<ScrollView>();
 };
 
 TEST_F(ScrollViewTest, FollowsTheFingerAndCoastsToRestWhileTheGameIsPaused)

@@ -29,7 +29,8 @@ protected:
 
 TEST_F(WidgetsTest, AButtonRunsItsStoredCallsAndListenersOnlyWhileItResponds)
 {
-    const auto object = Show(R"({"Image": {}, "Button": {"clickCalls": [{"target": "Label:Text", "method": "text", "argument": "hit"}]},
+    const auto object =
+        Show(R"({"Image": {}, "Button": {"clickCalls": [{"target": "Label:Text", "method": "text", "argument": "hit"}]},
         "children": [{"name": "Label", "Text": {}}]})");
     const Ref<Button> button = object->GetComponent<Button>();
     int clicks = 0;
@@ -50,7 +51,8 @@ TEST_F(WidgetsTest, AButtonRunsItsStoredCallsAndListenersOnlyWhileItResponds)
 
 TEST_F(WidgetsTest, AToggleTurnsOverAndShowsItsMark)
 {
-    const auto toggle = Show(R"({"Toggle": {"checkMark": "Mark"}, "children": [{"name": "Mark", "Image": {}}]})")->GetComponent<Toggle>();
+    const auto toggle = Show(R"({"Toggle": {"checkMark": "Mark"}, "children": [{"name": "Mark", "Image": {}}]})")
+                            ->GetComponent<Toggle>();
     std::vector<bool> values;
     toggle->onValueChanged.Add([&](bool on) { values.push_back(on); });
     EXPECT_EQ(toggle->CheckMark()->tint.a, 0);
@@ -65,7 +67,8 @@ TEST_F(WidgetsTest, ASliderFollowsThePointerAndTheKeysWithinItsRange)
 {
     const auto slider = Show(R"({"UiRect": {"sizeDelta": [200, 40]}, "Image": {},
         "Slider": {"value": 5, "maxValue": 10, "wholeNumbers": true, "fillRect": "Fill", "handleRect": "Handle"}, "children": [
-            {"name": "Fill", "UiRect": {"sizeDelta": [0, 0]}}, {"name": "Handle", "UiRect": {"sizeDelta": [60, 0]}}]})")->GetComponent<Slider>();
+            {"name": "Fill", "UiRect": {"sizeDelta": [0, 0]}}, {"name": "Handle", "UiRect": {"sizeDelta": [60, 0]}}]})")
+                            ->GetComponent<Slider>();
     std::vector<float> values;
     slider->onValueChanged.Add([&](float value) { values.push_back(value); });
     EXPECT_EQ(slider->FillRect()->Size(), Vector2(100, 40));
@@ -85,8 +88,10 @@ TEST_F(WidgetsTest, ASliderFollowsThePointerAndTheKeysWithinItsRange)
 
 TEST_F(WidgetsTest, AnInputFieldEditsByCharactersAndScrollsToItsCaret)
 {
-    const auto field = Show(R"({"Image": {}, "InputField": {"textComponent": "Text", "placeholder": "Hint", "characterLimit": 9},
-        "children": [{"name": "Hint", "Text": {}}, {"name": "Text", "Text": {"fontSize": 20}}]})")->GetComponent<InputField>();
+    const auto field =
+        Show(R"({"Image": {}, "InputField": {"textComponent": "Text", "placeholder": "Hint", "characterLimit": 9},
+        "children": [{"name": "Hint", "Text": {}}, {"name": "Text", "Text": {"fontSize": 20}}]})")
+            ->GetComponent<InputField>();
     std::vector<std::string> ended;
     field->onEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
     Type("lost");
