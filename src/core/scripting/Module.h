@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+// Describes the script host.
+void RegisterScripting();
+
+} // namespace vandrel

@@ -1,0 +1,125 @@
+#include "engine/script/Machine.h"
+
+namespace vandrel::lua {
+namespace {
+
+// Scripts and native code that call each other without end would otherwise overflow the native stack.
+constexpr int kDeepestNesting = 100;
+
+struct ProtectedCall {
+    const std::function<void(lua_State*)>& work;
+};
+
+int RunProtected(lua_State* L)
+{
+    const auto& call = *static_cast<const ProtectedCall*>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    try {
+        call.work(L);
+        return 0;
+    } catch (const std::exception& fault) {
+        lua_pushstring(L, fault.what());
+    }
+    return lua_error(L);
+}
+
+int AddTraceback(lua_State* L)
+{
+    if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1)))
+        lua_pushfstring(L, "an error of type %s", luaL_typename(L, 1));
+    luaL_traceback(L, L, lua_tostring(L, -1), 1);
+    return 1;
+}
+
+LogEntry SplitTraceback(std::string_view text)
+{
+    const size_t at = text.rfind("\nstack traceback:");
+    return {LogKind::Exception, std::string(text.substr(0, at)), at == text.npos ? "" : std::string(text.substr(at + 1))};
+}
+
+int ReferenceTo(lua_State* L, lua_CFunction function)
+{
+    lua_pushcfunction(L, function);
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+} // namespace
+
+Machine::Machine() : main(luaL_newstate()), current(main)
+{
+    if (!main)
+        throw Error("there is no memory for a script VM");
+    idle = lua_newthread(main);
+    luaL_ref(main, LUA_REGISTRYINDEX);
+    trampoline = ReferenceTo(main, RunProtected);
+    tracer = ReferenceTo(main, AddTraceback);
+}
+
+Machine::~Machine() { Close(); }
+
+void Machine::Close()
+{
+    isOpen = false;
+    CloseWhenIdle();
+}
+
+void Machine::CloseWhenIdle()
+{
+    if (!isOpen && depth == 0 && main)
+        lua_close(std::exchange(main, nullptr));
+}
+
+std::optional<LogEntry> Machine::Protect(const std::function<void(lua_State*)>& work)
+{
+    lua_State* const L = current;
+    if (!isOpen)
+        return LogEntry{LogKind::Exception, "the script VM has been closed"};
+    if (depth >= kDeepestNesting || !lua_checkstack(L, LUA_MINSTACK))
+        return LogEntry{LogKind::Exception, "scripts and native code call each other too deeply"};
+
+    const std::shared_ptr<Machine> keep = shared_from_this();
+    const int top = lua_gettop(L);
+    ProtectedCall call = {work};
+    lua_rawgeti(L, LUA_REGISTRYINDEX, tracer);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, trampoline);
+    lua_pushlightuserdata(L, &call);
+
+    ++depth;
+    std::optional<LogEntry> failure;
+    if (lua_pcall(L, 1, 0, top + 1) != 0)
+        failure = SplitTraceback(TextAt(L, -1));
+    lua_settop(L, top);
+    --depth;
+    CloseWhenIdle();
+    return failure;
+}
+
+bool Machine::ProtectAndLog(const std::function<void(lua_State*)>& work)
+{
+    const std::optional<LogEntry> failure = Protect(work);
+    if (failure)
+        Log::Write(*failure);
+    return !failure;
+}
+
+void Machine::Unreference(int reference)
+{
+    if (isOpen)
+        luaL_unref(idle, LUA_REGISTRYINDEX, reference);
+}
+
+void Machine::PushError(lua_State* L, const std::string& subject, const char* what)
+{
+    lua_settop(L, 0);
+    luaL_where(L, 1);
+    PushText(L, fmt::format("{}: {}", subject, what));
+    lua_concat(L, 2);
+}
+
+Anchor::Anchor(Machine& owner, lua_State* L, int index) : machine(owner.shared_from_this()), identity(lua_topointer(L, index))
+{
+    lua_pushvalue(L, index);
+    reference = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+} // namespace vandrel::lua

@@ -1,0 +1,115 @@
+// One Lua state, and the two doors between it and native code. Private to this library.
+#pragma once
+
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeOf.h"
+
+#include <lua.hpp>
+
+#include <memory>
+#include <unordered_map>
+
+namespace vandrel::lua {
+
+class Machine : public std::enable_shared_from_this<Machine> {
+public:
+    Machine();
+    ~Machine();
+
+    // References turn empty at once. The state itself goes when the last call into it has returned.
+    void Close();
+    bool IsOpen() const { return isOpen; }
+
+    // The door into Lua: runs `work` on an empty stack and gives back what went wrong, with a traceback.
+    std::optional<LogEntry> Protect(const std::function<void(lua_State*)>& work);
+    bool ProtectAndLog(const std::function<void(lua_State*)>& work);
+
+    // The door out of Lua: runs the body of a C function, and turns what it throws into a script error that opens
+    // with `subject()`. Lua's own errors unwind through C++ frames and are not caught here.
+    template <class Body, class Subject>
+    int Enter(lua_State* L, Body body, Subject subject)
+    {
+        try {
+            const Running running(*this, L);
+            return body();
+        } catch (const std::exception& fault) {
+            PushError(L, subject(), fault.what());
+        }
+        return lua_error(L);
+    }
+
+    void Unreference(int reference);
+
+    // Registry references that the binding keeps.
+    struct ClassTables {
+        int classTable = LUA_NOREF;
+        int metatable = LUA_NOREF;
+    };
+    std::unordered_map<const Type*, ClassTables> classes;
+    std::unordered_map<const void*, const Type*> typeOfClassTable;
+    int objects = LUA_NOREF; // a weak table from an object's identity to its one userdata
+    int viewMetatable = LUA_NOREF;
+
+private:
+    // Calls back into Lua go to the coroutine that called out.
+    class Running {
+    public:
+        Running(Machine& machine, lua_State* L) : machine(machine), before(std::exchange(machine.current, L)) {}
+        ~Running() { machine.current = before; }
+
+    private:
+        Machine& machine;
+        lua_State* before;
+    };
+
+    static void PushError(lua_State* L, const std::string& subject, const char* what);
+    void CloseWhenIdle();
+
+    lua_State* main = nullptr;
+    lua_State* current = nullptr;
+    lua_State* idle = nullptr; // never runs, so its stack is free at any moment, even within a collection
+    int trampoline = LUA_NOREF;
+    int tracer = LUA_NOREF;
+    int depth = 0;
+    bool isOpen = true;
+};
+
+// Keeps a Lua value from being collected.
+struct Anchor {
+    Anchor(Machine& machine, lua_State* L, int index);
+    Anchor(const Anchor&) = delete;
+    ~Anchor() { machine->Unreference(reference); }
+
+    bool IsAlive() const { return machine->IsOpen(); }
+    void Push(lua_State* L) const { lua_rawgeti(L, LUA_REGISTRYINDEX, reference); }
+
+    std::shared_ptr<Machine> machine;
+    const void* identity;
+    int reference;
+};
+
+inline void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
+
+// Empty for what is neither a string nor a number. Like lua_tolstring, it turns a number on the stack into a string.
+inline std::string_view TextAt(lua_State* L, int index)
+{
+    size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    return text ? std::string_view(text, length) : std::string_view();
+}
+
+// A C function's context lives in its first upvalue.
+template <class Context>
+void PushContext(lua_State* L, Context context)
+{
+    static_assert(std::is_trivially_destructible_v<Context>);
+    new (lua_newuserdata(L, sizeof(Context))) Context(context);
+}
+
+template <class Context>
+const Context& ContextOf(lua_State* L)
+{
+    return *static_cast<const Context*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+} // namespace vandrel::lua

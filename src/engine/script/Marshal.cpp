@@ -1,0 +1,326 @@
+#include "engine/script/Marshal.h"
+
+#include "engine/script/Calls.h"
+#include "engine/script/Classes.h"
+#include "engine/script/ScriptReference.h"
+#include "engine/script/View.h"
+
+namespace vandrel::lua {
+namespace {
+
+constexpr int kStackPerLevel = 8;
+
+const Type* TypeAt(Machine& machine, lua_State* L, int index)
+{
+    const auto found = machine.typeOfClassTable.find(lua_topointer(L, index));
+    return found == machine.typeOfClassTable.end() ? nullptr : found->second;
+}
+
+void PushObject(Machine& machine, lua_State* L, const RefBase& reference)
+{
+    if (!reference)
+        return lua_pushnil(L);
+    void* const identity = const_cast<void*>(reference.Identity());
+    lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
+    lua_pushlightuserdata(L, identity);
+    lua_rawget(L, -2);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        const Type& type = reference.Untyped()->GetType();
+        PushBox(L, Value(type, reference), MetatableOf(machine, L, type));
+        lua_pushlightuserdata(L, identity);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_replace(L, -2);
+}
+
+void PushList(Machine& machine, lua_State* L, const Type& type, void* list)
+{
+    luaL_checkstack(L, kStackPerLevel, "nested too deeply");
+    lua_createtable(L, static_cast<int>(type.list->size(list)), 0);
+    for (size_t i = 0; i < type.list->size(list); ++i) {
+        Push(machine, L, *type.element, type.list->at(list, i));
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+}
+
+void PushMap(Machine& machine, lua_State* L, const Type& type, void* map)
+{
+    luaL_checkstack(L, kStackPerLevel, "nested too deeply");
+    lua_newtable(L);
+    type.map->forEach(map, [&](const void* key, void* value) {
+        Push(machine, L, *type.key, const_cast<void*>(key));
+        Push(machine, L, *type.element, value);
+        lua_isnil(L, -2) ? lua_pop(L, 2) : lua_rawset(L, -3);
+    });
+}
+
+void PushReference(Machine& machine, lua_State* L, const ScriptReference& reference)
+{
+    if (reference && reference.GetAnchor()->machine.get() == &machine)
+        reference.GetAnchor()->Push(L);
+    else
+        lua_pushnil(L);
+}
+
+[[noreturn]] void Refuse(Machine& machine, lua_State* L, int index, const Type& type)
+{
+    throw Error("expected {}, got {}", type.name, Describe(machine, L, index));
+}
+
+void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void* place);
+
+void ReadTop(Machine& machine, lua_State* L, const Type& type, void* place)
+{
+    ReadPlace(machine, L, lua_gettop(L), type, place);
+    lua_pop(L, 1);
+}
+
+void ReadList(Machine& machine, lua_State* L, int index, const Type& type, void* list)
+{
+    const size_t count = lua_objlen(L, index);
+    if (type.list->resize)
+        type.list->resize(list, count);
+    else if (count != type.list->size(list))
+        throw Error("expected {} elements, got {}", type.list->size(list), count);
+    for (size_t i = 0; i < count; ++i) {
+        lua_rawgeti(L, index, static_cast<int>(i + 1));
+        ReadTop(machine, L, *type.element, type.list->at(list, i));
+    }
+}
+
+void ReadMap(Machine& machine, lua_State* L, int index, const Type& type, void* map)
+{
+    for (lua_pushnil(L); lua_next(L, index);) {
+        const Value key = Value::DefaultOf(*type.key);
+        lua_pushvalue(L, -2); // reading may change a key, which would confuse lua_next
+        ReadTop(machine, L, *type.key, key.Address());
+        ReadTop(machine, L, *type.element, type.map->insert(map, key.Address()));
+    }
+}
+
+// {x = 1, y = 2}
+void ReadStruct(Machine& machine, lua_State* L, int index, const Type& type, void* value)
+{
+    for (lua_pushnil(L); lua_next(L, index);) {
+        const Member* member = lua_type(L, -2) == LUA_TSTRING ? FindForScripts(type, TextAt(L, -2)) : nullptr;
+        if (!member || member->form != Member::Form::Field || member->isStatic)
+            throw Error("expected {}, got a table with other keys", type.name);
+        ReadTop(machine, L, *member->type, member->Address(value));
+    }
+}
+
+Value ReadAnything(Machine& machine, lua_State* L, int index)
+{
+    if (const Box* box = BoxAt(L, index))
+        return box->value;
+    switch (lua_type(L, index)) {
+    case LUA_TBOOLEAN: return lua_toboolean(L, index) != 0;
+    case LUA_TNUMBER: return lua_tonumber(L, index);
+    case LUA_TSTRING: return TextAt(L, index);
+    case LUA_TFUNCTION: return Read(machine, L, index, TypeOf<ScriptFunction>());
+    case LUA_TTABLE:
+        return Read(machine, L, index, TypeAt(machine, L, index) ? TypeOf<const Type*>() : TypeOf<ScriptTable>());
+    default: return {};
+    }
+}
+
+// A struct, or a view of a list or a map.
+void ReadBox(const Box& box, const Type& type, void* place)
+{
+    const Ref<View> view = Cast<View>(box.value.AsObject());
+    type.operations->assign(place, view ? view->Resolve() : box.value.Address());
+}
+
+// `place` holds the type's default.
+void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void* place)
+{
+    if (FitOf(machine, L, index, type) == Fit::None)
+        Refuse(machine, L, index, type);
+    if (lua_isnil(L, index))
+        return;
+    luaL_checkstack(L, kStackPerLevel, "nested too deeply");
+    const Box* box = BoxAt(L, index);
+    switch (type.kind) {
+    case Kind::Bool: *static_cast<bool*>(place) = lua_toboolean(L, index); return;
+    case Kind::Integer:
+    case Kind::Enum:
+    case Kind::Float:
+        if (!type.WriteNumber(place, lua_tonumber(L, index)))
+            throw Error("{} does not fit the {}", lua_tonumber(L, index), type.name);
+        return;
+    case Kind::String: *static_cast<std::string*>(place) = TextAt(L, index); return;
+    case Kind::Class: *static_cast<RefBase*>(place) = box->value.Unchecked<RefBase>(); return;
+    case Kind::Struct: return box ? ReadBox(*box, type, place) : ReadStruct(machine, L, index, type, place);
+    case Kind::List: return box ? ReadBox(*box, type, place) : ReadList(machine, L, index, type, place);
+    case Kind::Map: return box ? ReadBox(*box, type, place) : ReadMap(machine, L, index, type, place);
+    case Kind::Optional: return ReadPlace(machine, L, index, *type.element, type.optional->emplace(place));
+    case Kind::Callback:
+    case Kind::Event: return BindCallback(machine, L, index, type, place);
+    case Kind::Type: *static_cast<const Type**>(place) = TypeAt(machine, L, index); return;
+    case Kind::Any: *static_cast<Value*>(place) = ReadAnything(machine, L, index); return;
+    case Kind::Script:
+        *static_cast<ScriptReference*>(place) = ScriptReference(std::make_shared<Anchor>(machine, L, index));
+        return;
+    default: return;
+    }
+}
+
+Fit When(bool condition, Fit fit = Fit::Exact) { return condition ? fit : Fit::None; }
+
+// Nil stands for no object, no function, the empty text and the empty list.
+Fit FitOfNil(const Type& type)
+{
+    switch (type.kind) {
+    case Kind::Class:
+    case Kind::Callback:
+    case Kind::Event:
+    case Kind::Script:
+    case Kind::Optional: return Fit::Close;
+    case Kind::String:
+    case Kind::Map:
+    case Kind::Type: return Fit::Loose;
+    case Kind::List: return When(type.list->resize, Fit::Loose);
+    default: return Fit::None;
+    }
+}
+
+Fit FitOfNumber(double number, const Type& type)
+{
+    const bool isWhole = number == std::trunc(number);
+    switch (type.kind) {
+    case Kind::Integer:
+    case Kind::Enum: return isWhole ? Fit::Exact : Fit::Loose;
+    case Kind::Float: return isWhole ? Fit::Close : Fit::Exact;
+    default: return When(type.kind == Kind::String, Fit::Loose);
+    }
+}
+
+Fit FitOfBox(const Box& box, const Type& type)
+{
+    const RefCounted* object = box.value.AsObject();
+    if (!object)
+        return When(type.kind == Kind::Struct && box.value.HasValue() && &box.value.GetType() == &type);
+    if (object->GetType().IsA(type))
+        return &object->GetType() == &type ? Fit::Exact : Fit::Close;
+    const Ref<View> view = Cast<View>(object);
+    return When(view && &view->Viewed() == &type && type.kind != Kind::Event);
+}
+
+Fit FitOfTable(bool isClassTable, const Type& type)
+{
+    if (isClassTable)
+        return When(type.kind == Kind::Type);
+    if (type.kind == Kind::Struct)
+        return Fit::Loose;
+    return When(type.kind == Kind::List || type.kind == Kind::Map || &type == &TypeOf<ScriptTable>());
+}
+
+} // namespace
+
+void PushBox(lua_State* L, Value value, int metatable)
+{
+    new (lua_newuserdata(L, sizeof(Box))) Box{.value = std::move(value)};
+    lua_rawgeti(L, LUA_REGISTRYINDEX, metatable);
+    lua_setmetatable(L, -2);
+}
+
+void Push(Machine& machine, lua_State* L, const Type& type, void* value)
+{
+    switch (type.kind) {
+    case Kind::Bool: return lua_pushboolean(L, *static_cast<bool*>(value));
+    case Kind::Integer:
+    case Kind::Enum:
+    case Kind::Float: return lua_pushnumber(L, type.ReadNumber(value));
+    case Kind::String: return PushText(L, *static_cast<std::string*>(value));
+    case Kind::Class: return PushObject(machine, L, *static_cast<RefBase*>(value));
+    case Kind::Struct: return PushBox(L, Value::CopyOf(type, value), MetatableOf(machine, L, type));
+    case Kind::List: return PushList(machine, L, type, value);
+    case Kind::Map: return PushMap(machine, L, type, value);
+    case Kind::Any: return Push(machine, L, *static_cast<Value*>(value));
+    case Kind::Script: return PushReference(machine, L, *static_cast<ScriptReference*>(value));
+    case Kind::Optional:
+        value = type.optional->get(value);
+        return value ? Push(machine, L, *type.element, value) : lua_pushnil(L);
+    case Kind::Callback:
+        return type.callback->isSet(value) ? PushCallback(machine, L, Value::CopyOf(type, value)) : lua_pushnil(L);
+    case Kind::Type:
+        if (const Type* named = *static_cast<const Type**>(value))
+            return PushClassTable(machine, L, *named);
+        [[fallthrough]];
+    default: return lua_pushnil(L);
+    }
+}
+
+void Push(Machine& machine, lua_State* L, const Value& value)
+{
+    value.HasValue() ? Push(machine, L, value.GetType(), value.Address()) : lua_pushnil(L);
+}
+
+void ReadInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into)
+{
+    // Most arguments are objects and floats, and they go the short way.
+    if (type.kind == Kind::Class) {
+        const Box* box = BoxAt(L, index);
+        if (const RefCounted* object = box ? box->value.AsObject() : nullptr; object && object->GetType().IsA(type)) {
+            into.Emplace<RefBase>(type, object);
+            return;
+        }
+    } else if (type.kind == Kind::Float && type.operations->size == sizeof(float) && lua_type(L, index) == LUA_TNUMBER) {
+        if (const double number = lua_tonumber(L, index); std::abs(number) <= std::numeric_limits<float>::max()) {
+            into.Emplace<float>(type, static_cast<float>(number));
+            return;
+        }
+    }
+    ReadPlace(machine, L, index, type, into.Construct(type));
+}
+
+Value Read(Machine& machine, lua_State* L, int index, const Type& type)
+{
+    Value value;
+    ReadInto(machine, L, index, type, value);
+    return value;
+}
+
+void BindCallback(Machine& machine, lua_State* L, int index, const Type& type, void* callback)
+{
+    const ScriptFunction function(std::make_shared<Anchor>(machine, L, index));
+    const auto call = [function](std::span<const Value> arguments, Value& result) { function.Invoke(arguments, result); };
+    type.callback->bind(callback, call, function.Identity());
+}
+
+Fit FitOf(Machine& machine, lua_State* L, int index, const Type& type)
+{
+    if (type.kind == Kind::Any)
+        return Fit::Loose;
+    if (lua_isnil(L, index))
+        return FitOfNil(type);
+    if (type.kind == Kind::Optional)
+        return FitOf(machine, L, index, *type.element);
+    switch (lua_type(L, index)) {
+    case LUA_TBOOLEAN: return When(type.kind == Kind::Bool);
+    case LUA_TNUMBER: return FitOfNumber(lua_tonumber(L, index), type);
+    case LUA_TSTRING: return When(type.kind == Kind::String);
+    case LUA_TFUNCTION: return When(type.callback || &type == &TypeOf<ScriptFunction>());
+    case LUA_TTABLE: return FitOfTable(TypeAt(machine, L, index), type);
+    default: return BoxAt(L, index) ? FitOfBox(*BoxAt(L, index), type) : Fit::None;
+    }
+}
+
+std::string Describe(Machine& machine, lua_State* L, int index)
+{
+    if (const Type* type = lua_istable(L, index) ? TypeAt(machine, L, index) : nullptr)
+        return "the class " + type->name;
+    const Box* box = BoxAt(L, index);
+    if (!box || !box->value.HasValue())
+        return luaL_typename(L, index);
+    if (const Ref<View> view = Cast<View>(box->value.AsObject()))
+        return view->Viewed().name;
+    if (box->value.GetKind() != Kind::Class)
+        return box->value.GetType().name;
+    const RefBase& reference = box->value.Unchecked<RefBase>();
+    return (reference ? "" : "destroyed ") + reference.LastType()->name;
+}
+
+} // namespace vandrel::lua

@@ -1,0 +1,43 @@
+// Values between the Lua stack and native code, by their Type. Private to this library. Stack indexes are absolute.
+#pragma once
+
+#include "engine/script/Machine.h"
+
+namespace vandrel::lua {
+
+// The one kind of userdata that the binding makes. It holds an object, a struct, a view or a native callback.
+struct Box {
+    static constexpr uint64_t kMark = 0x76616e6472656c21;
+
+    uint64_t mark = kMark;
+    Value value;
+};
+
+// Null for any other value, another library's userdata too.
+inline Box* BoxAt(lua_State* L, int index)
+{
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    return box && lua_objlen(L, index) == sizeof(Box) && box->mark == Box::kMark ? box : nullptr;
+}
+
+void PushBox(lua_State* L, Value value, int metatable);
+
+// Lists and maps become plain tables.
+void Push(Machine& machine, lua_State* L, const Type& type, void* value);
+void Push(Machine& machine, lua_State* L, const Value& value);
+
+// Fills an empty value, or throws what was expected and what came.
+void ReadInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into);
+Value Read(Machine& machine, lua_State* L, int index, const Type& type);
+
+// Sets a native callback to a Lua function, or adds the function to an event.
+void BindCallback(Machine& machine, lua_State* L, int index, const Type& type, void* callback);
+
+// For choosing between overloads.
+enum class Fit { None, Loose, Close, Exact };
+Fit FitOf(Machine& machine, lua_State* L, int index, const Type& type);
+
+// The script's word for what is there: "nil", "string", "destroyed Image".
+std::string Describe(Machine& machine, lua_State* L, int index);
+
+} // namespace vandrel::lua

@@ -1,0 +1,133 @@
+// The scripts' Frame and Routine. Coroutines are Lua's own business, so this part of the binding is written in Lua.
+#pragma once
+
+#include <string_view>
+
+namespace vandrel::lua {
+
+// Takes a function that logs a message and its traceback. Gives the update, late-update and fixed-update ticks.
+inline constexpr std::string_view kScheduler = R"lua(
+local report, Time = ..., Time
+
+local function expect(subject, value, wanted)
+    if type(value) ~= wanted then
+        error(("%s: argument 1: expected %s, got %s"):format(subject, wanted, type(value)), 3)
+    end
+end
+
+local function publish(name, members)
+    _G[name] = setmetatable(members, {
+        __newindex = function(_, key) error(("%s.%s: there is no such member"):format(name, tostring(key)), 2) end,
+    })
+end
+
+local function reportHere(message)
+    report(tostring(message), debug.traceback("", 2):sub(2))
+end
+
+-- Frame. A list is replaced, never changed, so a handler may add and remove handlers while it runs.
+
+local Frame, events = {}, {}
+
+local function newEvent(name)
+    local event = {list = {}, has = {}}
+    events[#events + 1] = event
+    Frame[name] = function(handler)
+        expect("Frame." .. name, handler, "function")
+        if event.has[handler] then return end
+        event.has[handler] = true
+        local list = {}
+        for i, other in ipairs(event.list) do list[i] = other end
+        list[#list + 1] = handler
+        event.list = list
+    end
+    return function()
+        for _, handler in ipairs(event.list) do
+            if event.has[handler] then xpcall(handler, reportHere, Time.deltaTime) end
+        end
+    end
+end
+
+function Frame.Remove(handler)
+    expect("Frame.Remove", handler, "function")
+    for _, event in ipairs(events) do
+        if event.has[handler] then
+            event.has[handler] = nil
+            local list = {}
+            for _, other in ipairs(event.list) do
+                if other ~= handler then list[#list + 1] = other end
+            end
+            event.list = list
+        end
+    end
+end
+
+local update, lateUpdate, fixedUpdate = newEvent("OnUpdate"), newEvent("OnLateUpdate"), newEvent("OnFixedUpdate")
+
+-- Routine
+
+local Routine, queue, states = {}, {}, {}
+local ROUNDING = 1e-6
+
+local function resume(thread, ...)
+    local state = states[thread]
+    state.due = 0
+    local ok, message = coroutine.resume(thread, ...)
+    if not ok then report(tostring(message), debug.traceback(thread)) end
+    state.frame = Time.frameCount
+    if coroutine.status(thread) == "dead" then states[thread] = nil end
+end
+
+local function suspend(subject, due)
+    local thread = coroutine.running()
+    if not thread then error(subject .. ": it only works inside Routine.Start", 3) end
+    if states[thread] then states[thread].due = due end
+    coroutine.yield()
+end
+
+function Routine.Start(body, ...)
+    expect("Routine.Start", body, "function")
+    local thread = coroutine.create(body)
+    states[thread] = {}
+    queue[#queue + 1] = thread
+    resume(thread, ...)
+    return thread
+end
+
+function Routine.Stop(thread)
+    expect("Routine.Stop", thread, "thread")
+    states[thread] = nil
+end
+
+function Routine.Wait(seconds)
+    expect("Routine.Wait", seconds, "number")
+    suspend("Routine.Wait", Time.time + seconds)
+end
+
+function Routine.NextFrame()
+    suspend("Routine.NextFrame", 0)
+end
+
+local function resumeDue()
+    local now, frame = Time.time + ROUNDING, Time.frameCount
+    for i = 1, #queue do
+        local state = states[queue[i]]
+        if state and state.frame ~= frame and not (now < state.due) then resume(queue[i]) end
+    end
+    local kept = 0
+    for i = 1, #queue do
+        local thread = queue[i]
+        queue[i] = nil
+        if states[thread] then
+            kept = kept + 1
+            queue[kept] = thread
+        end
+    end
+end
+
+publish("Frame", Frame)
+publish("Routine", Routine)
+return function() update(); resumeDue() end, lateUpdate, fixedUpdate
+)lua";
+
+} // namespace vandrel::lua
