@@ -3,6 +3,7 @@
 #include "core/common/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
+#include "core/scripting/Module.h"
 #include "core/settings/Module.h"
 #include "engine/assets/Module.h"
 #include "engine/audio/Module.h"
@@ -15,6 +16,7 @@
 #include "engine/reflect/Module.h"
 #include "engine/render/Module.h"
 #include "engine/scene/Module.h"
+#include "engine/script/Module.h"
 #include "engine/tween/Module.h"
 #include "engine/ui/Module.h"
 #include "engine/widgets/Module.h"
@@ -28,6 +30,7 @@ void RegisterModules()
     RegisterAssets();
     RegisterScene();
     RegisterTween();
+    RegisterScript();
     RegisterInput();
     RegisterRender();
     RegisterEvents();
@@ -42,6 +45,7 @@ void RegisterModules()
     RegisterSettings();
     RegisterLogging();
     RegisterLocalisation();
+    RegisterScripting();
 }
 
 } // namespace vandrel

@@ -49,7 +49,10 @@ class TestHost : public LuaClient {
 
 } // namespace
 
-ScriptTest::ScriptTest() { RestartScripts(); }
+ScriptTest::ScriptTest()
+{
+    RestartScripts();
+}
 
 void ScriptTest::Lua(std::string_view source, std::source_location where)
 {

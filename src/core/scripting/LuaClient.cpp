@@ -41,8 +41,14 @@ void LuaClient::OpenLibs()
     luaState->Open(ScriptVm::Library::Lpeg);
 }
 
-void LuaClient::Bind() { luaState->Bind(); }
-void LuaClient::LoadLuaFiles() { OnLoadFinished(); }
+void LuaClient::Bind()
+{
+    luaState->Bind();
+}
+void LuaClient::LoadLuaFiles()
+{
+    OnLoadFinished();
+}
 
 void LuaClient::OnLoadFinished()
 {

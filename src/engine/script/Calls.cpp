@@ -32,8 +32,9 @@ private:
 [[noreturn]] void RefuseCount(const Function& function, size_t given)
 {
     const size_t self = function.isMethod, least = function.required - self, most = function.parameters.size() - self;
-    throw Error("takes {} argument{}, got {}{}", least == most ? std::to_string(most) : fmt::format("{} to {}", least, most),
-                most == 1 ? "" : "s", given - std::min(given, self),
+    throw Error("takes {} argument{}, got {}{}",
+                least == most ? std::to_string(most) : fmt::format("{} to {}", least, most), most == 1 ? "" : "s",
+                given - std::min(given, self),
                 function.isMethod && given < function.required ? " (a method is called with a colon)" : "");
 }
 
@@ -151,7 +152,10 @@ int CallCallback(lua_State* L)
 
 } // namespace
 
-std::string SubjectOf(const Member& member) { return member.owner->name + "." + member.name; }
+std::string SubjectOf(const Member& member)
+{
+    return member.owner->name + "." + member.name;
+}
 
 void PushFunction(Machine& machine, lua_State* L, const Member& member)
 {

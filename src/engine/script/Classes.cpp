@@ -106,7 +106,8 @@ int Index(lua_State* L)
         return 1;
     }
     const auto& member = *static_cast<const Member*>(lua_touserdata(L, -1));
-    return machine->Enter(L, [&] { return PushValueOf(*machine, L, member), 1; }, [&] { return SubjectAt(L, *type); });
+    return machine->Enter(
+        L, [&] { return PushValueOf(*machine, L, member), 1; }, [&] { return SubjectAt(L, *type); });
 }
 
 int NewIndex(lua_State* L)
@@ -138,14 +139,16 @@ int ToString(lua_State* L)
     const Box* box = BoxAt(L, kSelf);
     const bool hasText = box && (box->value.AsObject() || box->value.GetKind() == Kind::Struct);
     const auto text = [&] { return hasText ? box->value.ToString() : box ? Describe(*machine, L, kSelf) : type->name; };
-    return machine->Enter(L, [&] { return PushText(L, text()), 1; }, [&] { return type->name; });
+    return machine->Enter(
+        L, [&] { return PushText(L, text()), 1; }, [&] { return type->name; });
 }
 
 // Leaves the box empty, not destroyed: another finaliser may still reach it.
 int Finalise(lua_State* L)
 {
     Box* box = BoxAt(L, kSelf);
-    return ContextOf<Machine*>(L)->Enter(L, [&] { return box ? Value(std::move(box->value)), 0 : 0; }, [] { return "__gc"; });
+    return ContextOf<Machine*>(L)->Enter(
+        L, [&] { return box ? Value(std::move(box->value)), 0 : 0; }, [] { return "__gc"; });
 }
 
 void PushMetatable(Machine& machine, lua_State* L, const Type& type)
@@ -153,7 +156,8 @@ void PushMetatable(Machine& machine, lua_State* L, const Type& type)
     lua_newtable(L);
     PushContext(L, Owner{&machine, &type});
     lua_newtable(L);
-    for (const auto& [name, function] : {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToString}}) {
+    for (const auto& [name, function] :
+         {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToString}}) {
         lua_pushvalue(L, -2);
         lua_pushvalue(L, -2);
         lua_pushcclosure(L, function, 2);

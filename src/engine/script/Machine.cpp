@@ -34,7 +34,8 @@ int AddTraceback(lua_State* L)
 LogEntry SplitTraceback(std::string_view text)
 {
     const size_t at = text.rfind("\nstack traceback:");
-    return {LogKind::Exception, std::string(text.substr(0, at)), at == text.npos ? "" : std::string(text.substr(at + 1))};
+    return {LogKind::Exception, std::string(text.substr(0, at)),
+            at == text.npos ? "" : std::string(text.substr(at + 1))};
 }
 
 int ReferenceTo(lua_State* L, lua_CFunction function)
@@ -55,7 +56,10 @@ Machine::Machine() : main(luaL_newstate()), current(main)
     tracer = ReferenceTo(main, AddTraceback);
 }
 
-Machine::~Machine() { Close(); }
+Machine::~Machine()
+{
+    Close();
+}
 
 void Machine::Close()
 {
@@ -116,7 +120,8 @@ void Machine::PushError(lua_State* L, const std::string& subject, const char* wh
     lua_concat(L, 2);
 }
 
-Anchor::Anchor(Machine& owner, lua_State* L, int index) : machine(owner.shared_from_this()), identity(lua_topointer(L, index))
+Anchor::Anchor(Machine& owner, lua_State* L, int index)
+    : machine(owner.shared_from_this()), identity(lua_topointer(L, index))
 {
     lua_pushvalue(L, index);
     reference = luaL_ref(L, LUA_REGISTRYINDEX);

@@ -88,7 +88,10 @@ struct Anchor {
     int reference;
 };
 
-inline void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
+inline void PushText(lua_State* L, std::string_view text)
+{
+    lua_pushlstring(L, text.data(), text.size());
+}
 
 // Empty for what is neither a string nor a number. Like lua_tolstring, it turns a number on the stack into a string.
 inline std::string_view TextAt(lua_State* L, int index)

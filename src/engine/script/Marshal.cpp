@@ -167,7 +167,10 @@ void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void
     }
 }
 
-Fit When(bool condition, Fit fit = Fit::Exact) { return condition ? fit : Fit::None; }
+Fit When(bool condition, Fit fit = Fit::Exact)
+{
+    return condition ? fit : Fit::None;
+}
 
 // Nil stands for no object, no function, the empty text and the empty list.
 Fit FitOfNil(const Type& type)
@@ -267,7 +270,8 @@ void ReadInto(Machine& machine, lua_State* L, int index, const Type& type, Value
             into.Emplace<RefBase>(type, object);
             return;
         }
-    } else if (type.kind == Kind::Float && type.operations->size == sizeof(float) && lua_type(L, index) == LUA_TNUMBER) {
+    } else if (type.kind == Kind::Float && type.operations->size == sizeof(float) &&
+               lua_type(L, index) == LUA_TNUMBER) {
         if (const double number = lua_tonumber(L, index); std::abs(number) <= std::numeric_limits<float>::max()) {
             into.Emplace<float>(type, static_cast<float>(number));
             return;
@@ -286,7 +290,9 @@ Value Read(Machine& machine, lua_State* L, int index, const Type& type)
 void BindCallback(Machine& machine, lua_State* L, int index, const Type& type, void* callback)
 {
     const ScriptFunction function(std::make_shared<Anchor>(machine, L, index));
-    const auto call = [function](std::span<const Value> arguments, Value& result) { function.Invoke(arguments, result); };
+    const auto call = [function](std::span<const Value> arguments, Value& result) {
+        function.Invoke(arguments, result);
+    };
     type.callback->bind(callback, call, function.Identity());
 }
 

@@ -13,6 +13,9 @@ struct Reflect {
 
 } // namespace
 
-void RegisterScript() { Types::Register<Reflect, ScriptDriver>(); }
+void RegisterScript()
+{
+    Types::Register<Reflect, ScriptDriver>();
+}
 
 } // namespace vandrel

@@ -48,7 +48,8 @@ std::string ScriptLoader::DescribeSearch(std::string_view name) const
         std::ranges::transform(bundles, std::back_inserter(places), &Bundle::tag);
     else
         places.assign(folders.begin(), folders.end());
-    return fmt::format("no script {} in the {} [{}]", PathOf(name), isBundleMode ? "bundles" : "folders", Join(places, ", "));
+    return fmt::format("no script {} in the {} [{}]", PathOf(name), isBundleMode ? "bundles" : "folders",
+                       Join(places, ", "));
 }
 
 } // namespace vandrel

@@ -21,7 +21,10 @@ void WithTable(const std::shared_ptr<lua::Anchor> anchor, Work work)
 
 } // namespace
 
-const void* ScriptReference::Identity() const { return anchor && anchor->IsAlive() ? anchor->identity : nullptr; }
+const void* ScriptReference::Identity() const
+{
+    return anchor && anchor->IsAlive() ? anchor->identity : nullptr;
+}
 
 bool ScriptFunction::Invoke(std::span<const Value> arguments, Value& result) const
 {

@@ -82,7 +82,8 @@ void Require(const std::optional<LogEntry>& failure)
 
 } // namespace
 
-ScriptVm::ScriptVm(std::shared_ptr<const ScriptLoader> files) : machine(std::make_shared<lua::Machine>()), loader(std::move(files))
+ScriptVm::ScriptVm(std::shared_ptr<const ScriptLoader> files)
+    : machine(std::make_shared<lua::Machine>()), loader(std::move(files))
 {
     Require(machine->Protect([&](lua_State* L) {
         luaL_openlibs(L);
@@ -93,7 +94,10 @@ ScriptVm::ScriptVm(std::shared_ptr<const ScriptLoader> files) : machine(std::mak
         Run("jit.off()", "start");
 }
 
-ScriptVm::~ScriptVm() { machine->Close(); }
+ScriptVm::~ScriptVm()
+{
+    machine->Close();
+}
 
 void ScriptVm::Open(Library library)
 {
@@ -172,7 +176,8 @@ void ScriptVm::CollectGarbage()
 size_t ScriptVm::MemoryBytes()
 {
     size_t bytes = 0;
-    Require(machine->Protect([&](lua_State* L) { bytes = lua_gc(L, LUA_GCCOUNT, 0) * size_t(1024) + lua_gc(L, LUA_GCCOUNTB, 0); }));
+    Require(machine->Protect(
+        [&](lua_State* L) { bytes = lua_gc(L, LUA_GCCOUNT, 0) * size_t(1024) + lua_gc(L, LUA_GCCOUNTB, 0); }));
     return bytes;
 }
 

@@ -42,7 +42,8 @@ void View::PushOperation(Machine& machine, lua_State* L)
         const Ref<View> view = Cast<View>(box ? box->value.AsObject() : nullptr);
         if (!view)
             return luaL_error(L, "a method of a list, a map or an event is called with a colon");
-        return machine.Enter(L, [&] { return (*view.*operation)(machine, L); }, [&] { return SubjectOf(view->field); });
+        return machine.Enter(
+            L, [&] { return (*view.*operation)(machine, L); }, [&] { return SubjectOf(view->field); });
     };
     PushContext(L, &machine);
     lua_pushcclosure(L, function, 1);

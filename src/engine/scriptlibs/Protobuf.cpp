@@ -26,7 +26,10 @@ std::string_view TextAt(lua_State* L, int index)
     return {text, length};
 }
 
-void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
+void PushText(lua_State* L, std::string_view text)
+{
+    lua_pushlstring(L, text.data(), text.size());
+}
 
 // The message types that one VM has loaded.
 class Schema : proto::DescriptorPool::ErrorCollector {
@@ -152,8 +155,9 @@ private:
     template <class I>
     I Integer(const Field& field) const
     {
-        const std::string text =
-            lua_type(L, -1) == LUA_TSTRING ? std::string(TextAt(L, -1)) : fmt::format("{:.0f}", std::trunc(Number(field)) + 0.0);
+        const std::string text = lua_type(L, -1) == LUA_TSTRING
+                                     ? std::string(TextAt(L, -1))
+                                     : fmt::format("{:.0f}", std::trunc(Number(field)) + 0.0);
         if (const std::optional<I> integer = ParseNumber<I>(text))
             return *integer;
         throw Error("{}: {} is no {}", field.full_name(), text, field.type_name());
@@ -185,7 +189,8 @@ public:
             const Field& field = *type.field(i);
             if (field.is_repeated())
                 PushRepeated(message, field);
-            else if (!field.has_presence() || message.GetReflection()->HasField(message, &field) || field.has_default_value())
+            else if (!field.has_presence() || message.GetReflection()->HasField(message, &field) ||
+                     field.has_default_value())
                 PushValue(message, field);
             else
                 continue;
@@ -215,7 +220,8 @@ private:
         using R = proto::Reflection;
         const R& reflection = *message.GetReflection();
         const auto get = [&](auto single, auto repeated) {
-            return field.is_repeated() ? (reflection.*repeated)(message, &field, index) : (reflection.*single)(message, &field);
+            return field.is_repeated() ? (reflection.*repeated)(message, &field, index)
+                                       : (reflection.*single)(message, &field);
         };
         switch (field.cpp_type()) {
         case Field::CPPTYPE_INT32: return PushInteger(get(&R::GetInt32, &R::GetRepeatedInt32));
@@ -314,11 +320,17 @@ int WithSchema(lua_State* L)
     return luaL_error(L, "pb: %s", lua_tostring(L, -1));
 }
 
+int FinaliseSchema(lua_State* L)
+{
+    static_cast<SchemaBox*>(lua_touserdata(L, 1))->reset();
+    return 0;
+}
+
 void PushSchema(lua_State* L)
 {
     new (lua_newuserdata(L, sizeof(SchemaBox))) SchemaBox(std::in_place);
     lua_newtable(L);
-    lua_pushcfunction(L, [](lua_State* L) { return static_cast<SchemaBox*>(lua_touserdata(L, 1))->reset(), 0; });
+    lua_pushcfunction(L, FinaliseSchema);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
 }

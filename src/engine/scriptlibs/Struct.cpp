@@ -101,7 +101,8 @@ uint64_t BitsOf(lua_State* L, int argument, Item item)
 double NumberOf(uint64_t bits, Item item)
 {
     if (item.kind == Item::Real)
-        return item.size == sizeof(double) ? std::bit_cast<double>(bits) : std::bit_cast<float>(static_cast<uint32_t>(bits));
+        return item.size == sizeof(double) ? std::bit_cast<double>(bits)
+                                           : std::bit_cast<float>(static_cast<uint32_t>(bits));
     if (item.kind == Item::Unsigned)
         return static_cast<double>(bits);
     const size_t unused = 8 * (kWidestInteger - item.size);
@@ -158,7 +159,8 @@ int Unpack(lua_State* L)
     Format format(L);
     const std::string_view data = TextArgument(L, 2);
     const double start = luaL_optnumber(L, 3, 1);
-    luaL_argcheck(L, start >= 1 && start <= static_cast<double>(data.size() + 1), 3, "the position is outside the data");
+    luaL_argcheck(L, start >= 1 && start <= static_cast<double>(data.size() + 1), 3,
+                  "the position is outside the data");
     std::string_view rest = data.substr(static_cast<size_t>(start) - 1);
     lua_settop(L, kArguments);
 

@@ -1,0 +1,227 @@
+#include "engine/reflect/TypeBuilder.h"
+#include "support/ScriptTest.h"
+
+namespace vandrel::test {
+namespace {
+
+struct Item : RefCounted {
+    static void Describe(TypeBuilder<Item>& type) { type.ForScripts().New<>().Field("id", &Item::id); }
+    int id = 0;
+};
+
+struct Chest : Component {
+    enum class Size { Small = 1, Large = 5 };
+
+    static void Describe(TypeBuilder<Chest>& type)
+    {
+        type.ForScripts()
+            .Enum<Size>({{"Small", Size::Small}, {"Large", Size::Large}})
+            .Field("size", &Chest::size)
+            .Field("weight", &Chest::weight)
+            .Field("items", &Chest::items)
+            .Field("grid", &Chest::grid)
+            .Field("prices", &Chest::prices)
+            .Field("stages", &Chest::stages)
+            .Field("appraise", &Chest::appraise)
+            .Field("opened", &Chest::opened)
+            .Field("kept", &kept)
+            .Field("kLimit", &kLimit)
+            .Property("secret", nullptr, [](Chest& self, uint8_t value) { self.weight = value; })
+            .Method(
+                "Open", [](Chest& self, int times) { self.opened(times); }, 1)
+            .Method("Measure", [](Chest& self) { return std::tuple(self.weight, std::string("kg"), Vector2(1, 2)); })
+            .Function("Pick", [](int) { return "int"; })
+            .Function("Pick", [](float) { return "float"; })
+            .Function("Pick", [](const std::string&) { return "text"; })
+            .Function("Pick", [](Component&) { return "component"; })
+            .Function("Pick", [](Chest&) { return "chest"; })
+            .Function("Sum",
+                      [](std::vector<int> list, std::map<std::string, int> map) { return list.at(0) + map.at("a"); })
+            .Function("Run", [](const ScriptFunction& function) { return function(); });
+        type.ForFiles().Field("hidden", &Chest::hidden);
+    }
+
+    Size size = Size::Small;
+    uint8_t weight = 3;
+    int hidden = 1;
+    std::vector<Ref<Item>> items;
+    std::vector<std::array<int, 2>> grid;
+    std::map<std::string, int> prices;
+    std::optional<std::vector<int>> stages;
+    std::function<int(int)> appraise;
+    Event<int> opened;
+    static inline ScriptFunction kept;
+    static constexpr int kLimit = 9;
+};
+
+namespace Workshop {
+struct Anvil {};
+} // namespace Workshop
+
+struct Backstage : Component {
+    static void Describe(TypeBuilder<Backstage>& type)
+    {
+        type.NotGlobal().ForScripts().Function("Cue", [] { return 7; });
+    }
+};
+
+class Binding : public ScriptTest {
+protected:
+    Binding()
+    {
+        Types::Register<Item, Chest, Backstage>();
+        TypeBuilder<Workshop::Anvil>().ForScripts().Function("Ring", [] { return "clang"; });
+        RestartScripts();
+        Lua("object = SceneObject.New('box'); chest = object:AddComponent(Chest)");
+    }
+};
+
+TEST_F(Binding, MembersOfEveryKindAreReachable)
+{
+    Lua(R"lua(
+        equal({chest.size, Chest.Size.Large, Chest.kLimit, chest.name, chest.enabled}, {1, 5, 9, "box", true})
+        chest.secret = 200
+        local weight, unit, span = chest:Measure()
+        equal({weight, unit, span.y}, {200, "kg", 2})
+        equal({Chest.Pick(1), Chest.Pick(1.5), Chest.Pick("1"), Chest.Pick(object.transform), Chest.Pick(chest)},
+              {"int", "float", "text", "component", "chest"})
+        equal(Chest.Sum({4}, {a = 2}), 6)
+        equal({chest.hidden, chest.unknown, Chest.unknown, Backstage, Reflect.Type("Nothing")}, {})
+        equal({Reflect.Type("Backstage").Cue(), Workshop.Anvil.Ring(), tostring(chest)}, {7, "clang", "box (Chest)"})
+    )lua");
+}
+
+TEST_F(Binding, AnObjectIsOneValueAndATransformTurnsInPlace)
+{
+    Lua(R"lua(
+        local transform = object.transform
+        assert(rawequal(chest, object:GetComponent(Component):GetComponent(Chest)) and transform.sizeDelta == nil)
+        assert(rawequal(object:AddComponent(UiRect), transform))
+        transform.sizeDelta = {x = 3, y = 4}
+        assert(transform.sizeDelta == Vector2.New(1.5, 2) * 2 and transform.sizeDelta.magnitude == 5)
+    )lua");
+}
+
+TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember)
+{
+    Lua(R"lua(
+        fails("Chest.Open: argument 1: expected integer, got string", chest.Open, chest, "x")
+        fails("Chest.Open: self: expected Chest, got number", chest.Open, 2)
+        fails("called with a colon", chest.Measure)
+        fails("Chest.Open: takes 0 to 1 argument", chest.Open, chest, 1, 2)
+        fails("Chest.Open: an object is needed", chest.Open, nil, 1)
+        fails("does not fit", chest.Open, chest, 2 ^ 40)
+        fails("does not fit", chest.Open, chest, 0 / 0)
+        fails("Chest.Pick: no form of it takes (boolean)", Chest.Pick, true)
+        fails("Chest.Sum: vector", Chest.Sum, {}, {})
+        fails("Chest.weight: 256 does not fit", function() chest.weight = 256 end)
+        fails("Chest.colour: there is no such member", function() chest.colour = 1 end)
+        fails("Chest.kLimit: it is read-only", function() Chest.kLimit = 1 end)
+        fails("Chest.secret", function() return chest.secret end)
+        fails("expected Chest, got userdata", chest.Open, io.stdout)
+
+        local items = chest.items
+        Object.DestroyNow(object)
+        assert(not Object.IsAlive(chest))
+        fails("Chest.Open: self: expected Chest, got destroyed Chest", chest.Open, chest)
+        fails("Chest.weight: the object has been destroyed", function() return chest.weight end)
+        fails("Chest.items: the object has been destroyed", function() return #items end)
+    )lua");
+}
+
+TEST_F(Binding, ListsAndMapsAreLiveViews)
+{
+    Lua(R"lua(
+        local items, item = chest.items, Item.New()
+        items[1] = item; items:Add(Item.New()); items[2].id = 8
+        equal({#chest.items, chest.items[1], chest.items:ToTable()[2].id}, {2, item, 8})
+        items:RemoveAt(1)
+        fails("index 2 is out of range", function() return items[2] end)
+        fails("index 0 is out of range", function() items[0] = item end)
+
+        chest.grid = {{1, 2}, {3, 4}}
+        local row = chest.grid[2]
+        row[1] = 30
+        equal(chest.grid:ToTable(), {{1, 2}, {30, 4}})
+        fails("fixed length", row.Add, row, 5)
+        chest.grid:Clear()
+        fails("no longer there", function() return row[1] end)
+
+        chest.prices.axe, chest.prices.bow = 5, 6
+        chest.prices.bow = nil
+        equal({#chest.prices, chest.prices:ToTable()}, {1, {axe = 5}})
+
+        equal(chest.stages, nil)
+        chest.stages = {1}
+        chest.stages[2] = 2
+        chest.stages = chest.stages
+        equal(chest.stages:ToTable(), {1, 2})
+    )lua");
+}
+
+TEST_F(Binding, FunctionsFillCallbacksAndEvents)
+{
+    Lua(R"lua(
+        chest.appraise = function(n) chest.appraise = nil; return n * 2 end
+        local seen = {}
+        local function note(times) seen[#seen + 1] = times end
+        chest.opened:Add(note); chest:Open(); chest:Open(4)
+        chest.opened:Remove(note); chest:Open(9)
+        equal(seen, {1, 4})
+    )lua");
+    const auto chest = Eval<Ref<Chest>>("chest");
+    EXPECT_EQ(chest->appraise(21), 42);
+    EXPECT_FALSE(chest->appraise);
+    chest->appraise = [](int n) { return n + 1; };
+    EXPECT_EQ(Eval<int>("chest.appraise(1)"), 2);
+}
+
+TEST_F(Binding, AReferenceIsEmptyOnceItsVmHasClosed)
+{
+    Lua("Chest.kept = function() return 1 end; chest.appraise = function() return 5 end");
+    const auto chest = Eval<Ref<Chest>>("chest");
+    const auto table = Eval<ScriptTable>("{}");
+    RestartScripts();
+    EXPECT_FALSE(Chest::kept || Chest::kept() || table);
+    EXPECT_EQ(chest->appraise(1), 0);
+    EXPECT_THAT([&] { table.Set("a", 1); }, FailsWith("gone"));
+    Lua("equal(Chest.kept, nil)");
+}
+
+TEST_F(Binding, TheVmMayBeClosedFromWithinItsOwnCall)
+{
+    Lua(R"(Frame.OnUpdate(function()
+        coroutine.wrap(function() Chest.Run(function() Object.DestroyNow(SceneObject.Find("LuaRoot")) end) end)()
+        print("still", Chest.Pick(1))
+    end))");
+    RunFrames(3);
+    EXPECT_EQ(LuaClient::GetMainState(), nullptr);
+    EXPECT_THAT(TakeLog(), testing::Contains("still\tint").Times(1));
+}
+
+TEST_F(Binding, EndlessRecursionThroughNativeCodeIsAnError)
+{
+    Lua("local function again() Chest.Run(again) end; again()");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("too deeply")));
+}
+
+TEST_F(Binding, AFailingHandlerOrRoutineIsLoggedAndStopsNoOther)
+{
+    Lua(R"lua(
+        order = ""
+        local function once() order = order .. "u"; Frame.Remove(once) end
+        Frame.OnUpdate(function() if order == "r" then error("handler broke") end end)
+        Frame.OnUpdate(once)
+        Frame.OnLateUpdate(function() order = order .. "." end)
+        Routine.Start(function() Routine.NextFrame(); error("routine broke") end)
+        Routine.Start(function(mark) order = mark; Routine.Wait(0.05); order = order .. "w" end, "r")
+        fails("Routine.Wait", Routine.Wait, 1)
+    )lua");
+    RunFrames(4);
+    EXPECT_EQ(Eval<std::string>("order"), "ru..w..");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("handler broke"), testing::HasSubstr("routine broke")));
+}
+
+} // namespace
+} // namespace vandrel::test
