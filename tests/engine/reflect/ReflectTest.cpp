@@ -1,0 +1,108 @@
+#include "engine/reflect/Copying.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/NamedCall.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "support/EngineTest.h"
+
+namespace vandrel::test {
+namespace {
+
+struct Stat : RefCounted {
+    static void Describe(TypeBuilder<Stat>& type) { type.ForFiles().Field("level", &Stat::level); }
+    uint8_t level = 1;
+};
+
+struct Boost : Stat {
+    static void Describe(TypeBuilder<Boost>& type) { type.ForFiles().Field("tint", &Boost::tint); }
+    Color tint;
+};
+
+struct Hero : RefCounted {
+    static void Describe(TypeBuilder<Hero>& type)
+    {
+        type.ForFiles()
+            .Field("name", &Hero::name)
+            .Field("speed", &Hero::speed)
+            .Field("stats", &Hero::stats)
+            .Field("slots", &Hero::slots)
+            .Field("title", &Hero::title);
+        type.ByName().Method(
+            "Train", [](Hero& self, float by) { return self.speed += by; }, 1);
+    }
+
+    std::string name;
+    float speed = 0;
+    std::vector<Ref<Stat>> stats;
+    std::map<int, bool> slots;
+    std::optional<std::string> title;
+};
+
+class Reflection : public EngineTest {
+protected:
+    Reflection() { Types::Register<Boost, Stat, Hero>(); }
+};
+
+TEST_F(Reflection, ARecordGoesToJsonAndBackInTheOrderOfItsDescription)
+{
+    const auto hero = FromJsonText<Ref<Hero>>(R"({"slots": {"2": true}, "unknown": 1, "speed": 0.1, "name": "云",
+        "stats": [{"level": 3}, {"$type": "Boost", "tint": "#ff000000"}, null]})");
+    const std::string text = ToJsonText(hero);
+    EXPECT_EQ(text, R"({"name":"云","speed":0.1,"stats":[{"level":3},{"$type":"Boost","level":1,)"
+                    R"("tint":{"r":1.0,"g":0.0,"b":0.0,"a":0.0}},null],"slots":{"2":true},"title":null})");
+    EXPECT_EQ(ToJsonText(FromJsonText<Ref<Hero>>(text)), text);
+}
+
+TEST_F(Reflection, AFaultInJsonNamesItsPlace)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"stats": [{}, {"level": 256}]})", "stats[1].level: 256 does not fit"},
+        {R"({"stats": [{"$type": "Hero"}]})", "stats[0]: expected Stat, got Hero"},
+        {R"({"name": 5})", "name: expected string, got number"},
+        {"{\n\"name\": }", "line 2"},
+        {std::string(100000, '['), "nested"},
+    };
+    for (const auto& fault : cases)
+        EXPECT_THAT([&] { FromJsonText<Ref<Hero>>(fault.first); }, FailsWith(fault.second));
+}
+
+TEST_F(Reflection, ACloneIsDeepAndKeepsWhatWasShared)
+{
+    const auto hero = MakeRef<Hero>();
+    hero->stats.assign(2, MakeRef<Boost>());
+    const Ref<Hero> clone = Clone(*hero);
+    EXPECT_TRUE(Cast<Boost>(clone->stats[0]));
+    EXPECT_FALSE(clone->stats[0] == hero->stats[0]);
+    EXPECT_TRUE(clone->stats[0] == clone->stats[1]);
+}
+
+TEST_F(Reflection, ACallByNameConvertsAndFillsItsArguments)
+{
+    const auto hero = MakeRef<Hero>();
+    CallByName(*hero, "Train");
+    EXPECT_EQ(CallByName(*hero, "Train", std::array{Value(2)}).To<int>(), 3);
+    EXPECT_THAT([&] { CallByName(*hero, "Train", std::array{Value("far")}); }, FailsWith("Hero.Train"));
+    EXPECT_THAT([&] { CallByName(*hero, "Rest"); }, FailsWith("no method Rest"));
+}
+
+TEST_F(Reflection, AnEventSurvivesListenersThatFailLeaveOrDie)
+{
+    Event<int> event;
+    std::string heard;
+    const auto owner = MakeRef<Object>();
+    const auto failing = event.Add([&](int) {
+        DestroyNow(owner);
+        throw Error("deaf");
+    });
+    event.Add(owner.Get(), [&](int) { heard += "dead"; });
+    event.Add([&](int n) {
+        heard += std::to_string(n);
+        event.Remove(failing);
+    });
+    event(1);
+    event(2);
+    EXPECT_EQ(heard, "12");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("deaf"));
+}
+
+} // namespace
+} // namespace vandrel::test
