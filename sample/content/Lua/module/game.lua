@@ -1,0 +1,7 @@
+local game = {}
+
+function game.Open()
+    print(require("settings").title)
+end
+
+return game
