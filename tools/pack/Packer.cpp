@@ -99,6 +99,12 @@ private:
     {
         for (const auto& [name, bytes] : keys.Resources(description, manifest.PackageVersion))
             Publish(resources / name, bytes);
+
+        const fs::path packageSettings = resources / "CaskelSettings.json";
+        if (description.manifestPrefix.empty())
+            fs::remove(packageSettings);
+        else
+            Publish(packageSettings, ToJsonText(std::map<std::string, std::string>{{"PackageManifestPrefix", description.manifestPrefix}}));
     }
 
     void WriteConfig()

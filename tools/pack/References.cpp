@@ -23,9 +23,8 @@ void Collect(const Json& json, std::set<std::string>& references)
         for (const Json& member : json)
             Collect(member, references);
     } else if (json.is_string()) {
-        // What follows a "#" names something inside the asset.
         if (const std::string& text = json.get_ref<const std::string&>(); text.starts_with(kReferenceStart))
-            references.insert(text.substr(0, text.find('#')).substr(1));
+            references.insert(text.substr(1));
     }
 }
 

@@ -80,13 +80,19 @@ void ZipArchive::Open(zip_source* source)
         if (name && !std::string_view(name).ends_with('/') && indexes.emplace(name, index).second)
             names.emplace_back(name);
     }
-    if (const char* const text = zip_get_archive_comment(archive, nullptr, ZIP_FL_ENC_RAW))
-        comment = text;
 }
 
 ZipArchive::~ZipArchive()
 {
     zip_discard(archive);
+}
+
+size_t ZipArchive::SizeOf(std::string_view name) const
+{
+    const auto found = indexes.find(name);
+    const std::lock_guard lock(reading);
+    zip_stat_t entry;
+    return found != indexes.end() && zip_stat_index(archive, found->second, 0, &entry) == 0 ? entry.size : 0;
 }
 
 std::string ZipArchive::Read(std::string_view name) const

@@ -28,7 +28,9 @@ public:
     // In the archive's order, without folders.
     const std::vector<std::string>& Names() const { return names; }
     bool Has(std::string_view name) const { return indexes.contains(name); }
-    std::string_view Comment() const { return comment; }
+
+    // Unpacked, as the archive states it; 0 for a missing entry.
+    size_t SizeOf(std::string_view name) const;
 
     // Checks the entry's size and CRC.
     std::string Read(std::string_view name) const;
@@ -43,7 +45,6 @@ private:
     mutable std::mutex reading;
     std::vector<std::string> names;
     std::map<std::string, uint64_t, std::less<>> indexes;
-    std::string comment;
 };
 
 } // namespace vandrel
