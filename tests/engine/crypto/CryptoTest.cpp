@@ -3,6 +3,7 @@
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/Gzip.h"
+#include "engine/crypto/Scramble.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,18 @@ TEST(Cipher, MatchesThePublishedValues)
         EXPECT_THROW(cipher.Decrypt(encrypted.substr(1)), Error);
     }
     EXPECT_THROW(Cipher::Aes256Ecb("short"), Error);
+}
+
+TEST(Scramble, RepeatsAKeyOfAnyLengthFromAnyStart)
+{
+    for (const size_t keySize : {1, 17, 64, 128}) {
+        const std::string key = SecureRandomBytes(keySize);
+        std::string bytes(1000, '\0');
+        Scramble(bytes, key, 5);
+        Scramble(bytes, "");
+        for (size_t i = 0; i < bytes.size(); ++i)
+            ASSERT_EQ(bytes[i], key[(i + 5) % keySize]) << keySize << " " << i;
+    }
 }
 
 TEST(Gzip, RefusesDamageAndBombs)
