@@ -1,5 +1,6 @@
 #include "Modules.h"
 
+#include "content/package/Module.h"
 #include "core/common/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
@@ -7,6 +8,7 @@
 #include "core/settings/Module.h"
 #include "engine/assets/Module.h"
 #include "engine/audio/Module.h"
+#include "engine/bundles/Module.h"
 #include "engine/events/Module.h"
 #include "engine/gui/Module.h"
 #include "engine/input/Module.h"
@@ -28,6 +30,7 @@ void RegisterModules()
     RegisterReflect();
     RegisterPlatform();
     RegisterAssets();
+    RegisterBundles();
     RegisterScene();
     RegisterTween();
     RegisterScript();
@@ -46,6 +49,7 @@ void RegisterModules()
     RegisterLogging();
     RegisterLocalisation();
     RegisterScripting();
+    RegisterPackage();
 }
 
 } // namespace vandrel

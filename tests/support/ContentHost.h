@@ -10,7 +10,10 @@ public:
     explicit ContentHost(std::string host) : host(std::move(host)) {}
 
     std::string GetRemoteMainURL(const std::string& fileName) const override { return host + "/" + fileName; }
-    std::string GetRemoteFallbackURL(const std::string& fileName) const override { return GetRemoteMainURL(fileName) + "?fallback"; }
+    std::string GetRemoteFallbackURL(const std::string& fileName) const override
+    {
+        return GetRemoteMainURL(fileName) + "?fallback";
+    }
 
 private:
     std::string host;

@@ -30,7 +30,8 @@ void PackedContent::Pack(std::string_view description)
 
     const auto packed = pack::PackDescription::Load(Content() / "pack.json");
     const fs::path served = Cdn() / "Android";
-    manifest = ManifestCodec::ReadBundle(ReadFile(served / ManifestFileName(packed.manifestPrefix, packed.package, ReadFile(served / "VERSION"))));
+    manifest = ManifestCodec::ReadBundle(
+        ReadFile(served / ManifestFileName(packed.manifestPrefix, packed.package, ReadFile(served / "VERSION"))));
 }
 
 const PackageBundle& PackedContent::Bundle(const std::string& name) const

@@ -22,7 +22,8 @@ std::string KeyNamed(const Json& settings, const char* name, size_t least, size_
     const Json key = settings.value("keys", Json::object()).value(name, Json());
     const std::string text = key.is_string() ? key.get<std::string>() : "";
     if (text.size() < least || text.size() > most)
-        throw Error("keys.{} must be a text of {} bytes", name, least == most ? std::to_string(most) : fmt::format("{} to {}", least, most));
+        throw Error("keys.{} must be a text of {} bytes", name,
+                    least == most ? std::to_string(most) : fmt::format("{} to {}", least, most));
     return text;
 }
 
@@ -48,10 +49,13 @@ BuildKeys::BuildKeys(const fs::path& settingsFile)
     });
 }
 
-std::map<std::string, std::string> BuildKeys::Resources(const PackDescription& description, std::string_view version) const
+std::map<std::string, std::string> BuildKeys::Resources(const PackDescription& description,
+                                                        std::string_view version) const
 {
     std::map<std::string, std::string> files;
-    const auto add = [&](const char* fileName, std::string bytes) { files[fmt::format("System/{}", fileName)] = std::move(bytes); };
+    const auto add = [&](const char* fileName, std::string bytes) {
+        files[fmt::format("System/{}", fileName)] = std::move(bytes);
+    };
     const auto addProfile = [&](const char* fileName, KeyProfileType type, const std::string& key) {
         add(fileName, KeyProfileCodec::CreateProfile(type, key, /* algorithmVersion */ 1, /* nativeVariant */ 1, 0));
     };

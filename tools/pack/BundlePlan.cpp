@@ -109,7 +109,8 @@ void BundlePlan::FindDependencies(const std::string& assetPath)
         for (const std::string& reference : assets.at(referrer).references) {
             const auto target = assets.find(reference);
             if (target == assets.end())
-                throw Error("{}: it refers to {}, which is not among the assets", (content / referrer).string(), reference);
+                throw Error("{}: it refers to {}, which is not among the assets", (content / referrer).string(),
+                            reference);
             if (target->second.bundle != asset.bundle)
                 asset.dependencies.insert(target->second.bundle);
             if (seen.insert(reference).second)
@@ -137,7 +138,8 @@ void BundlePlan::AddScripts(const std::map<std::string, ScriptRule>& rules)
                 throw Error("a script version is a text without dots, not \"{}\"", rule.version);
             versions[known - kScriptParts.begin()] = rule.version;
 
-            Bundle& bundle = BundleNamed(ToLower(fmt::format("lua/lua_{}_{}{}", part, rule.version, kBundleExtension)), rule);
+            Bundle& bundle =
+                BundleNamed(ToLower(fmt::format("lua/lua_{}_{}{}", part, rule.version, kBundleExtension)), rule);
             for (const std::string& name : FilesBelow(folder))
                 bundle.entries[name] = folder / name;
             if (bundle.entries.empty())

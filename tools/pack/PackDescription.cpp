@@ -37,7 +37,8 @@ void DescribeTypes()
         .Field("encryptConfig", &PackDescription::encryptConfig)
         .Field("bundles", &PackDescription::bundles)
         .Field("scripts", &PackDescription::scripts)
-        .Enum<Encryption>({{"none", Encryption::none}, {"addresses", Encryption::addresses}, {"whole", Encryption::whole}});
+        .Enum<Encryption>(
+            {{"none", Encryption::none}, {"addresses", Encryption::addresses}, {"whole", Encryption::whole}});
 }
 
 } // namespace

@@ -33,8 +33,9 @@ public:
         // Last, so that no client hears of a version whose files are not all there.
         WriteVersionFiles();
         RemoveStaleBundles();
-        options.report(fmt::format("Packed {} {}: {} assets in {} bundles, {} of them built in", manifest.PackageName, manifest.PackageVersion,
-                                   manifest.AssetList.size(), manifest.BundleList.size(), catalog.Files.size()));
+        options.report(fmt::format("Packed {} {}: {} assets in {} bundles, {} of them built in", manifest.PackageName,
+                                   manifest.PackageVersion, manifest.AssetList.size(), manifest.BundleList.size(),
+                                   catalog.Files.size()));
     }
 
 private:
@@ -66,7 +67,8 @@ private:
                 Ship(file.FileName(), bytes);
                 catalog.Files.push_back(file);
             }
-            options.report(fmt::format("[{}/{}] {} ({} bytes)", ++count, manifest.BundleList.size(), bundle.BundleName, bytes.size()));
+            options.report(fmt::format("[{}/{}] {} ({} bytes)", ++count, manifest.BundleList.size(), bundle.BundleName,
+                                       bytes.size()));
         }
     }
 
@@ -77,8 +79,10 @@ private:
         manifest.PackageNote = description.note;
 
         // Seven hexadecimal digits always fit a version code.
-        const std::string contentNumber = std::to_string(std::stoi(Md5Hex(ManifestCodec::Write(manifest)).substr(0, 7), nullptr, 16));
-        const std::string version = ReplaceAll(options.version.empty() ? description.version : options.version, "{content}", contentNumber);
+        const std::string contentNumber =
+            std::to_string(std::stoi(Md5Hex(ManifestCodec::Write(manifest)).substr(0, 7), nullptr, 16));
+        const std::string version =
+            ReplaceAll(options.version.empty() ? description.version : options.version, "{content}", contentNumber);
         if (!IsPlainFileName(version) || Trim(version) != version)
             throw Error("{}: \"{}\" cannot be a package version", descriptionFile.string(), version);
         manifest.PackageVersion = catalog.PackageVersion = version;
@@ -86,10 +90,13 @@ private:
 
     void WriteManifestAndCatalog()
     {
-        const std::string name = ManifestFileName(description.manifestPrefix, description.package, manifest.PackageVersion);
+        const std::string name =
+            ManifestFileName(description.manifestPrefix, description.package, manifest.PackageVersion);
         const std::string bytes = ManifestCodec::WriteBundle(manifest);
         if (IsFile(served / name) && ReadFile(served / name) != bytes)
-            options.report(fmt::format("Warning: version {} was packed before with other content; clients that have seen it keep the old one", manifest.PackageVersion));
+            options.report(fmt::format(
+                "Warning: version {} was packed before with other content; clients that have seen it keep the old one",
+                manifest.PackageVersion));
         Serve(name, bytes);
         Ship(name, bytes);
         Ship(BuildinCatalog::kFileName, catalog.WriteBundle());
@@ -104,20 +111,23 @@ private:
         if (description.manifestPrefix.empty())
             fs::remove(packageSettings);
         else
-            Publish(packageSettings, ToJsonText(std::map<std::string, std::string>{{"PackageManifestPrefix", description.manifestPrefix}}));
+            Publish(packageSettings, ToJsonText(std::map<std::string, std::string>{
+                                         {"PackageManifestPrefix", description.manifestPrefix}}));
     }
 
     void WriteConfig()
     {
         if (const fs::path file = options.content / "config.json"; IsFile(file))
-            Ship("config/config.json", Blame(file, [&] { return keys.EncryptConfig(ReadFile(file), description.encryptConfig); }));
+            Ship("config/config.json",
+                 Blame(file, [&] { return keys.EncryptConfig(ReadFile(file), description.encryptConfig); }));
     }
 
     void WriteLanguageTables() const
     {
         for (const std::string& name : FilesBelow(options.content / "Language")) {
             const fs::path file = options.content / "Language" / name;
-            const auto table = Blame(file, [&] { return FromJsonText<std::map<std::string, std::string>>(ReadFile(file)); });
+            const auto table =
+                Blame(file, [&] { return FromJsonText<std::map<std::string, std::string>>(ReadFile(file)); });
             const std::string bytes = Gzip(ToJsonText(table));
             const fs::path output = fs::path("Language") / fs::path(name).replace_extension(".bytes");
             Publish(resources / output, bytes);
@@ -135,7 +145,8 @@ private:
 
     void WriteVersionFiles()
     {
-        for (const std::string& name : {std::string("VERSION"), VersionFileName(description.manifestPrefix, description.package)}) {
+        for (const std::string& name :
+             {std::string("VERSION"), VersionFileName(description.manifestPrefix, description.package)}) {
             Ship(name, manifest.PackageVersion);
             Serve(name, manifest.PackageVersion);
         }

@@ -14,7 +14,8 @@ constexpr std::string_view kReferenceStart = "@Assets/";
 bool IsFreeText(const fs::path& file)
 {
     const std::string extension = ToLower(file.extension().string());
-    return extension.empty() || extension == ".txt" || extension == ".bytes" || extension == ".lua" || extension == ".csv";
+    return extension.empty() || extension == ".txt" || extension == ".bytes" || extension == ".lua" ||
+           extension == ".csv";
 }
 
 void Collect(const Json& json, std::set<std::string>& references)

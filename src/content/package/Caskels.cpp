@@ -25,7 +25,8 @@ Registry& State()
 
 Ref<ResourcePackage> FindPackage(const std::string& name)
 {
-    const auto found = std::ranges::find(State().packages, name, [](const auto& package) { return package->PackageName(); });
+    const auto found =
+        std::ranges::find(State().packages, name, [](const auto& package) { return package->PackageName(); });
     return found == State().packages.end() ? nullptr : *found;
 }
 
@@ -122,7 +123,8 @@ Ref<AssetHandle> Caskels::LoadAssetSync(const std::string& location, const Type*
 Ref<AssetBundleHandle> Caskels::LoadAssetbundleAsync(const std::string& bundleName, uint32_t priority)
 {
     const Ref<ResourcePackage>& package = State().defaultPackage;
-    return package ? package->LoadAssetbundleAsync(bundleName, priority) : FailedHandle<AssetBundleHandle>(NoDefaultPackage());
+    return package ? package->LoadAssetbundleAsync(bundleName, priority)
+                   : FailedHandle<AssetBundleHandle>(NoDefaultPackage());
 }
 
 Ref<AssetBundleHandle> Caskels::LoadAssetbundleSync(const std::string& bundleName)

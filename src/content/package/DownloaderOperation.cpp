@@ -17,7 +17,8 @@ void Notify(const Delegate<void(const Data&)>& callback, const std::type_identit
 
 } // namespace
 
-DownloaderOperation::DownloaderOperation(std::string packageName, std::optional<std::vector<BundleInfo>> downloadList, int downloadingMaxNumber, int failedTryAgain, int timeout)
+DownloaderOperation::DownloaderOperation(std::string packageName, std::optional<std::vector<BundleInfo>> downloadList,
+                                         int downloadingMaxNumber, int failedTryAgain, int timeout)
     : _packageName(std::move(packageName)), _downloadingMaxNumber(std::clamp(downloadingMaxNumber, 1, kMostInFlight)),
       _failedTryAgain(failedTryAgain), _timeout(timeout), _bundleInfoList(std::move(downloadList))
 {
@@ -35,7 +36,8 @@ void DownloaderOperation::BeginDownload()
 
 void DownloaderOperation::SortDownloadListByLv()
 {
-    std::ranges::stable_sort(_downloaders, {}, [](const FileDownload& download) { return download.info.Bundle->GetMinTagLv(); });
+    std::ranges::stable_sort(_downloaders, {},
+                             [](const FileDownload& download) { return download.info.Bundle->GetMinTagLv(); });
 }
 
 void DownloaderOperation::InternalUpdate()
@@ -45,7 +47,8 @@ void DownloaderOperation::InternalUpdate()
         return Notify(DownloadFinishCallback, {_packageName, false});
     }
     // Any callback may cancel the download.
-    for (const auto step : {&DownloaderOperation::CollectFinished, &DownloaderOperation::ReportProgress, &DownloaderOperation::StartNext, &DownloaderOperation::Conclude}) {
+    for (const auto step : {&DownloaderOperation::CollectFinished, &DownloaderOperation::ReportProgress,
+                            &DownloaderOperation::StartNext, &DownloaderOperation::Conclude}) {
         if (!IsDone())
             (this->*step)();
     }
@@ -56,7 +59,8 @@ void DownloaderOperation::CollectFinished()
     for (const FileDownload& download : std::vector(_downloaders)) {
         if (IsDone() || !UpdateChild(*download.operation))
             continue;
-        std::erase_if(_downloaders, [&](const FileDownload& running) { return running.operation == download.operation; });
+        std::erase_if(_downloaders,
+                      [&](const FileDownload& running) { return running.operation == download.operation; });
         if (!download.operation->Succeeded()) {
             _failedList.push_back(download);
             continue;
@@ -83,7 +87,8 @@ void DownloaderOperation::ReportProgress()
 
 void DownloaderOperation::StartNext()
 {
-    if (_bundleInfoList->empty() || !_failedList.empty() || _isPause || std::ssize(_downloaders) >= _downloadingMaxNumber)
+    if (_bundleInfoList->empty() || !_failedList.empty() || _isPause ||
+        std::ssize(_downloaders) >= _downloadingMaxNumber)
         return;
     const BundleInfo info = std::move(_bundleInfoList->back());
     _bundleInfoList->pop_back();

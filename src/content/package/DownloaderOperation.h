@@ -40,7 +40,8 @@ public:
     Delegate<void(const DownloadFileData&)> DownloadFileFinishCallback;
 
     // Without a list it fails when it is started.
-    DownloaderOperation(std::string packageName, std::optional<std::vector<BundleInfo>> downloadList, int downloadingMaxNumber, int failedTryAgain, int timeout);
+    DownloaderOperation(std::string packageName, std::optional<std::vector<BundleInfo>> downloadList,
+                        int downloadingMaxNumber, int failedTryAgain, int timeout);
 
     int TotalDownloadCount() const { return totalCount; }
     int64_t TotalDownloadBytes() const { return totalBytes; }

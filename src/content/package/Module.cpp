@@ -9,7 +9,8 @@ namespace vandrel {
 void RegisterPackage()
 {
     using enum EOperationStatus;
-    Types::RegisterEnum<EOperationStatus>({{"None", None}, {"Processing", Processing}, {"Succeed", Succeed}, {"Failed", Failed}}, Access::Scripts);
+    Types::RegisterEnum<EOperationStatus>(
+        {{"None", None}, {"Processing", Processing}, {"Succeed", Succeed}, {"Failed", Failed}}, Access::Scripts);
     Types::Register<AssetInfo, DownloadStatus, HandleBase, AssetHandle, AssetBundleHandle>();
     FrameLoop::AtShutdown(Caskels::Destroy);
 }

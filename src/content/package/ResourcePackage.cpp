@@ -94,7 +94,8 @@ Ref<Operation<std::string>> ResourcePackage::RequestBuildinPackageVersionAsync()
 Ref<Operation<>> ResourcePackage::UpdatePackageManifestAsync(std::string packageVersion, int timeout)
 {
     if (GetBundleCount() > 0)
-        CaskelLogger::Warning("Found loaded bundle before update manifest ! Recommended to call the  UnloadAllAssetsAsync method to release loaded bundle !");
+        CaskelLogger::Warning("Found loaded bundle before update manifest ! Recommended to call the  "
+                              "UnloadAllAssetsAsync method to release loaded bundle !");
     return Start(ActivateManifest(std::move(packageVersion), timeout));
 }
 
@@ -105,7 +106,8 @@ Ref<Operation<>> ResourcePackage::ActivateManifest(std::string packageVersion, i
     if (GetPackageVersion() == packageVersion)
         co_return;
     IFileSystem& main = MainFileSystem();
-    IFileSystem& source = IOSAbFixUtility::NotUpdateRes && playMode.buildinFileSystem ? *playMode.buildinFileSystem : main;
+    IFileSystem& source =
+        IOSAbFixUtility::NotUpdateRes && playMode.buildinFileSystem ? *playMode.buildinFileSystem : main;
     playMode.ActiveManifest = co_await source.LoadPackageManifestAsync(packageVersion, timeout);
 }
 
@@ -135,7 +137,8 @@ Ref<Operation<>> ResourcePackage::UnloadUnusedAssets(int loopCount)
     co_return;
 }
 
-Ref<DownloaderOperation> ResourcePackage::CreateResourceDownloaderByLevel(int level, int downloadingMaxNumber, int failedTryAgain, int timeout)
+Ref<DownloaderOperation> ResourcePackage::CreateResourceDownloaderByLevel(int level, int downloadingMaxNumber,
+                                                                          int failedTryAgain, int timeout)
 {
     std::optional<std::vector<BundleInfo>> list;
     if (playMode.ActiveManifest) {
@@ -158,12 +161,14 @@ Ref<AssetHandle> ResourcePackage::LoadAssetAsync(const std::string& location, co
 Ref<AssetBundleHandle> ResourcePackage::LoadAssetbundleAsync(const std::string& bundleName, uint32_t priority)
 {
     const AssetInfo info = InfoOfBundle(bundleName);
-    return resourceManager ? resourceManager->LoadAssetbundleAsync(info, priority) : FailedHandle<AssetBundleHandle>(info);
+    return resourceManager ? resourceManager->LoadAssetbundleAsync(info, priority)
+                           : FailedHandle<AssetBundleHandle>(info);
 }
 
 AssetInfo ResourcePackage::InfoOfLocation(const std::string& location, const Type* type) const
 {
-    return playMode.ActiveManifest ? AssetInfo::OfLocation(*playMode.ActiveManifest, location, type) : InfoWithoutManifest();
+    return playMode.ActiveManifest ? AssetInfo::OfLocation(*playMode.ActiveManifest, location, type)
+                                   : InfoWithoutManifest();
 }
 
 AssetInfo ResourcePackage::InfoOfBundle(const std::string& bundleName) const

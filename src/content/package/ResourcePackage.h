@@ -23,7 +23,10 @@ public:
     explicit ResourcePackage(std::string packageName) : packageName(std::move(packageName)) {}
 
     const std::string& PackageName() const { return packageName; }
-    EOperationStatus InitializeStatus() const { return initialization ? initialization->Status() : EOperationStatus::None; }
+    EOperationStatus InitializeStatus() const
+    {
+        return initialization ? initialization->Status() : EOperationStatus::None;
+    }
 
     // Throws when the package is initialised already or the parameters make no sense.
     Ref<Operation<>> InitializeAsync(const std::optional<HostPlayModeParameters>& parameters);
@@ -37,7 +40,8 @@ public:
     Ref<Operation<>> UnloadUnusedAssetsAsync(int loopCount = 10);
 
     // Not started. It takes every missing bundle whose level is at most `level`.
-    Ref<DownloaderOperation> CreateResourceDownloaderByLevel(int level, int downloadingMaxNumber, int failedTryAgain, int timeout = kDefaultTimeout);
+    Ref<DownloaderOperation> CreateResourceDownloaderByLevel(int level, int downloadingMaxNumber, int failedTryAgain,
+                                                             int timeout = kDefaultTimeout);
 
     // Whatever goes wrong gives a failed handle, which must be released like any other. The type may be null.
     Ref<AssetHandle> LoadAssetAsync(const std::string& location, const Type* type, uint32_t priority = 0);

@@ -15,7 +15,8 @@ void RequireArgument(bool valid, std::string_view message, std::string_view argu
 
 void CheckPayload(std::string_view payload, std::string_view argument)
 {
-    RequireArgument(payload.size() > AesCryptoUtil::IvByteLength, "Transport payload must contain iv and ciphertext.", argument);
+    RequireArgument(payload.size() > AesCryptoUtil::IvByteLength, "Transport payload must contain iv and ciphertext.",
+                    argument);
 }
 
 } // namespace
@@ -42,7 +43,8 @@ std::string AesCryptoUtil::DecryptFromTransportBytes(std::string_view transportB
 {
     ValidateKey32(key32);
     CheckPayload(transportBytes, "transportBytes");
-    return CreateConfiguredAes(key32, transportBytes.substr(0, IvByteLength)).Decrypt(transportBytes.substr(IvByteLength));
+    return CreateConfiguredAes(key32, transportBytes.substr(0, IvByteLength))
+        .Decrypt(transportBytes.substr(IvByteLength));
 }
 
 std::string_view AesCryptoUtil::GetValidatedKeyBytes(std::string_view key)

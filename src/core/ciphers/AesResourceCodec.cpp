@@ -7,7 +7,8 @@ namespace vandrel {
 
 const std::string& AesResourceCodec::KeyBytes()
 {
-    static const std::string s_keyBytes = AesCryptoUtil::DeriveAes256Key(AndroidNativeKeyProvider::DeriveKey(KeyProfileType::Caskel));
+    static const std::string s_keyBytes =
+        AesCryptoUtil::DeriveAes256Key(AndroidNativeKeyProvider::DeriveKey(KeyProfileType::Caskel));
     return s_keyBytes;
 }
 

@@ -73,8 +73,10 @@ std::string AndroidNativeKeyProvider::DeriveKeyByNative(std::string_view profile
     const char* const profile = profileBytes.data();
     const int32_t profileLen = Length(profileBytes);
     const std::string tokenA = RunStage(KInitMakeToken, MaxTokenBytes, profile, profileLen);
-    const std::string tokenB = RunStage(KRouteMakeToken, MaxTokenBytes, profile, profileLen, tokenA.data(), Length(tokenA));
-    return RunStage(KMixMakeKey, MaxKeyBytes, profile, profileLen, tokenA.data(), Length(tokenA), tokenB.data(), Length(tokenB));
+    const std::string tokenB =
+        RunStage(KRouteMakeToken, MaxTokenBytes, profile, profileLen, tokenA.data(), Length(tokenA));
+    return RunStage(KMixMakeKey, MaxKeyBytes, profile, profileLen, tokenA.data(), Length(tokenA), tokenB.data(),
+                    Length(tokenB));
 }
 
 std::string AndroidNativeKeyProvider::SimpleHash(std::string_view bytes, int length)

@@ -25,9 +25,12 @@ void AssetBundle::Describe(TypeBuilder<AssetBundle>& type)
         .Function("LoadFromMemory", &LoadFromMemory)
         .Method("GetAllAssetNames", &AssetBundle::AssetNames)
         .Method("Contains", &AssetBundle::Has)
-        .Method("LoadAsset", [](AssetBundle& bundle, const std::string& path, const Type* wanted) {
-            return bundle.Load(path, wanted ? *wanted : TypeOf<Object>());
-        }, static_cast<const Type*>(nullptr))
+        .Method(
+            "LoadAsset",
+            [](AssetBundle& bundle, const std::string& path, const Type* wanted) {
+                return bundle.Load(path, wanted ? *wanted : TypeOf<Object>());
+            },
+            static_cast<const Type*>(nullptr))
         .Method("Unload", &AssetBundle::Unload);
 }
 
@@ -41,7 +44,8 @@ Ref<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes)
     return Open("a bundle in memory", [&] { return ZipArchive::OpenMemory(std::move(bytes)); });
 }
 
-Ref<AssetBundle> AssetBundle::Open(const std::string& name, const std::function<std::unique_ptr<ZipArchive>()>& archiveOf)
+Ref<AssetBundle> AssetBundle::Open(const std::string& name,
+                                   const std::function<std::unique_ptr<ZipArchive>()>& archiveOf)
 {
     try {
         const Ref<AssetBundle> bundle = MakeRef<AssetBundle>(archiveOf());

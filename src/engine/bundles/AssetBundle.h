@@ -17,7 +17,8 @@ public:
     static Ref<AssetBundle> LoadFromMemory(std::string bytes);
 
     // The same for an archive from anywhere, such as one that a worker thread has opened.
-    static Ref<AssetBundle> Open(const std::string& name, const std::function<std::unique_ptr<ZipArchive>()>& archiveOf);
+    static Ref<AssetBundle> Open(const std::string& name,
+                                 const std::function<std::unique_ptr<ZipArchive>()>& archiveOf);
 
     static void UnloadAll(bool destroyAssets);
 

@@ -128,7 +128,8 @@ std::string ZipArchive::Read(std::string_view name) const
 
 std::string ZipArchive::Build(const std::map<std::string, std::string>& entries, std::string_view comment)
 {
-    const std::unique_ptr<zip_source, decltype(&zip_source_free)> output(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+    const std::unique_ptr<zip_source, decltype(&zip_source_free)> output(
+        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     zip_source_keep(output.get());
     zip* const archive = OpenSource(output.get(), ZIP_TRUNCATE);
     const auto add = [&](const auto& entry) { return AddEntry(archive, entry.first, entry.second); };

@@ -19,17 +19,20 @@ TEST_F(FileSystems, VersionsAreTrimmedAndKeptInsideTheFolder)
     Finish(builtIn);
     EXPECT_EQ(builtIn->Result(), "1.0.1");
 
-    const std::pair<const char*, const char*> cases[] = {{" 2.0.5\r\n", ""}, {"\n", "Remote package version file content is empty !"}, {"1/../../x", "Invalid package version"}};
+    const std::pair<const char*, const char*> cases[] = {{" 2.0.5\r\n", ""},
+                                                         {"\n", "Remote package version file content is empty !"},
+                                                         {"1/../../x", "Invalid package version"}};
     for (const auto& [text, error] : cases) {
         server.Reply("/F3_Lpn.version", {.body = text});
-        const auto version = package->RequestPackageVersionAsync(true, 60);
+        const auto version = package->RequestPackageVersionAsync(server.Requests().empty(), 60);
         EXPECT_THAT(Finish(version), HasSubstr(error));
         EXPECT_EQ(version->Result(), *error ? "" : "2.0.5");
     }
-    EXPECT_THAT(server.Requests()[0].target, testing::MatchesRegex(R"(/F3_Lpn\.version\?6[0-9]{17})"));
-    EXPECT_THAT(server.Requests()[2].target, HasSubstr("fallback"));
+    EXPECT_THAT(server.Requests().at(0).target, testing::MatchesRegex(R"(/F3_Lpn\.version\?6[0-9]{17})"));
+    EXPECT_THAT(server.Requests().at(2).target, HasSubstr("fallback"));
     EXPECT_THAT(Finish(package->UpdatePackageManifestAsync("1/../../x")), HasSubstr("Invalid package file name"));
-    EXPECT_THAT(Finish(package->UpdatePackageManifestAsync("9")), HasSubstr("URL : " + server.Url("/F3_Lpn_9.assetbundle") + " Error : "));
+    EXPECT_THAT(Finish(package->UpdatePackageManifestAsync("9")),
+                HasSubstr("URL : " + server.Url("/F3_Lpn_9.assetbundle") + " Error : "));
 }
 
 TEST_F(FileSystems, AManifestIsFetchedOnceUnlessItIsBrokenOrTheBuildChanges)
@@ -55,7 +58,8 @@ TEST_F(FileSystems, ABadCatalogFailsTheInitialisation)
     WriteFile(content.App() / "assets/BuildinCatalog.assetbundle", "rubbish");
     EXPECT_THAT(Initialize(), HasSubstr("Failed to load catalog file : "));
     content.Pack(R"({"package": "Other", "version": "1", "bundles": [{}]})");
-    EXPECT_EQ(Finish(package->InitializeAsync(parameters)), "Catalog file package name Other cannot match the file system package name F3_Lpn");
+    EXPECT_EQ(Finish(package->InitializeAsync(parameters)),
+              "Catalog file package name Other cannot match the file system package name F3_Lpn");
     EXPECT_EQ(TakeErrors().size(), 2);
 }
 
@@ -65,7 +69,8 @@ TEST_F(FileSystems, TheCheckAtStartKeepsOnlyWholeEntries)
     Start();
     Download(1);
     const std::string data = Served("art"), info = ReadFile(CacheFolder("art") / "__info");
-    std::vector<std::pair<std::string, std::optional<std::string>>> cases = {{data.substr(1), info}, {data + "x", info}, {data, std::nullopt}};
+    std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {data.substr(1), info}, {data + "x", info}, {data, std::nullopt}};
     for (const std::string& damaged : Mutations(info))
         cases.emplace_back(data, damaged);
 
@@ -84,10 +89,14 @@ TEST_F(FileSystems, TheCheckAtStartKeepsOnlyWholeEntries)
 
 TEST_F(FileSystems, ABundleThatHasRottedIsDownloadedAgain)
 {
-    const auto zeroed = [](std::string bytes, size_t from, size_t count) { return bytes.replace(from, count, count, '\0'); };
+    const auto zeroed = [](std::string bytes, size_t from, size_t count) {
+        return bytes.replace(from, count, count, '\0');
+    };
     const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
-        {"art", "a.txt", zeroed(Served("art"), 0, Served("art").size()), "Find corrupted asset bundle file and delete : art.assetbundle"},
-        {"page", "a.txt", zeroed(Served("page"), 0, 4), "Failed to load encrypted asset bundle file : page.assetbundle"},
+        {"art", "a.txt", zeroed(Served("art"), 0, Served("art").size()),
+         "Find corrupted asset bundle file and delete : art.assetbundle"},
+        {"page", "a.txt", zeroed(Served("page"), 0, 4),
+         "Failed to load encrypted asset bundle file : page.assetbundle"},
         {"art", "noise.bytes", zeroed(Served("art"), 5000, 8), "CRC error"},
     };
     for (const auto& [bundle, asset, rotten, error] : cases) {
@@ -131,7 +140,8 @@ TEST_F(FileSystems, AReviewBuildReadsRenamedAndScrambledFiles)
     const fs::path assets = content.App() / "assets";
     AssetTools::Instance().InitMd5Key("review");
     const std::string sealed = content.Bundle("sealed").FileName;
-    for (const std::string& name : {content.Bundle("inside").FileName, sealed, std::string(kManifest), std::string("BuildinCatalog.assetbundle")}) {
+    for (const std::string& name : {content.Bundle("inside").FileName, sealed, std::string(kManifest),
+                                    std::string("BuildinCatalog.assetbundle")}) {
         std::string bytes = ReadFile(assets / name);
         if (name == sealed)
             CustomAppDecryptServices().XorBytes(bytes, 0, bytes.size(), 0);
@@ -143,7 +153,8 @@ TEST_F(FileSystems, AReviewBuildReadsRenamedAndScrambledFiles)
     IOSAbFixUtility::AbFixed = IOSAbFixUtility::NotUpdateRes = true;
     IOSAbFixUtility::ResVersionName = "F3_Lpn.version";
     IOSAbFixUtility::VersionPathName = "hidden";
-    parameters.BuildinFileSystemParameters = FileSystemParameters::CreateDefaultBuildinFileSystemParameters(std::make_shared<CustomIOSDecryptServices>(), assets);
+    parameters.BuildinFileSystemParameters = FileSystemParameters::CreateDefaultBuildinFileSystemParameters(
+        std::make_shared<CustomIOSDecryptServices>(), assets);
 
     for (const auto load : {&Load, &LoadNow}) {
         Start();

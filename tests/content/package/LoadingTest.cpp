@@ -23,17 +23,22 @@ TEST_F(Loading, EveryRoadDeliversItsAsset)
         EXPECT_FALSE(IsFolder(CacheFolder("inside", "UnpackBundleFiles")));
     }
     EXPECT_EQ(server.Count(Target("sealed")), 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Try load bundle spare.assetbundle from remote !", "Try load bundle page.assetbundle from remote !"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Try load bundle spare.assetbundle from remote !",
+                                          "Try load bundle page.assetbundle from remote !"));
 }
 
 TEST_F(Loading, DependenciesAreOpenedAndUnloadedLast)
 {
     Start();
-    const auto load = [] { return Caskels::LoadAssetAsync("Assets/ArtResources/page/page.template", &TypeOf<SceneObject>()); };
+    const auto load = [] {
+        return Caskels::LoadAssetAsync("Assets/ArtResources/page/page.template", &TypeOf<SceneObject>());
+    };
     const Ref<AssetHandle> first = load(), second = load();
     ASSERT_EQ(Finish(first), "");
     const Ref<Object> page = second->AssetObject();
-    EXPECT_THAT(Caskels::GetAllBundleInfos(), ElementsAre("Package Name: F3_Lpn\n  Bundle Name: page.assetbundle, RefCount: 1\n  Bundle Name: art.assetbundle, RefCount: 1\n"));
+    EXPECT_THAT(Caskels::GetAllBundleInfos(),
+                ElementsAre("Package Name: F3_Lpn\n  Bundle Name: page.assetbundle, RefCount: 1\n  Bundle Name: "
+                            "art.assetbundle, RefCount: 1\n"));
     EXPECT_THAT(Caskels::GetAllAssetInfos(), ElementsAre(HasSubstr("page.template, RefCount: 2, Memory Size: ")));
 
     first->Release();
@@ -70,7 +75,8 @@ TEST_F(Loading, BadRequestsGiveFailedHandles)
     Start();
     EXPECT_EQ(Caskels::LoadAssetbundleSync("nope")->LastError(), "The BundleName is invalid : nope");
     EXPECT_EQ(Caskels::LoadAssetSync(PathOf("inside"), &TypeOf<SceneObject>())->LastError(),
-              "Failed to load asset : " + PathOf("inside") + " AssetType : SceneObject AssetBundle : inside.assetbundle");
+              "Failed to load asset : " + PathOf("inside") +
+                  " AssetType : SceneObject AssetBundle : inside.assetbundle");
 
     const Ref<AssetHandle> handle = Load("nope");
     int calls = 0;
@@ -132,7 +138,8 @@ TEST_F(Loading, OperationsRunInOrderOfPriority)
 {
     std::string order;
     for (const auto& [name, priority] : {std::pair{'a', 0u}, {'b', 0x80000000u}, {'c', 7u}})
-        OperationSystem::StartOperation("", Until([&order, name = name] { return order += name, true; }))->Priority = priority;
+        OperationSystem::StartOperation("", Until([&order, name = name] { return order += name, true; }))->Priority =
+            priority;
     OperationSystem::Update();
     EXPECT_EQ(order, "bca");
 }

@@ -29,8 +29,8 @@ protected:
             content.AddAsset(name + "/a.txt", name + " text");
         content.AddAsset("art/noise.bytes", SecureRandomBytes(20'000));
         content.AddAsset("art/paint.material", R"({"shader": "@Shaders/Sprites/Default"})");
-        content.AddAsset("page/page.template", R"({"name": "Page", "components": [
-            {"$type": "SpriteRenderer", "material": "@Assets/ArtResources/art/paint.material"}]})");
+        content.AddAsset("page/page.template", R"({"name": "Page", 
+            "SpriteRenderer": {"sharedMaterial": "@Assets/ArtResources/art/paint.material"}})");
         content.Pack(R"({"version": "1.0.1", "bundles": [
             {"folder": "art", "tags": ["1"]}, {"folder": "inside", "builtIn": true},
             {"folder": "page", "tags": ["2"], "encrypted": true}, {"folder": "sealed", "builtIn": true, "encrypted": true},
@@ -38,8 +38,10 @@ protected:
         server.ServeFolder(content.Cdn() / "Android");
 
         const auto decryption = std::make_shared<CustomAppDecryptServices>();
-        parameters.BuildinFileSystemParameters = FileSystemParameters::CreateDefaultBuildinFileSystemParameters(decryption, "jar:file://" + content.App().string() + "!/assets");
-        parameters.CacheFileSystemParameters = FileSystemParameters::CreateDefaultCacheFileSystemParameters(std::make_shared<ContentHost>(server.Url()), decryption);
+        parameters.BuildinFileSystemParameters = FileSystemParameters::CreateDefaultBuildinFileSystemParameters(
+            decryption, "jar:file://" + content.App().string() + "!/assets");
+        parameters.CacheFileSystemParameters = FileSystemParameters::CreateDefaultCacheFileSystemParameters(
+            std::make_shared<ContentHost>(server.Url()), decryption);
     }
 
     // Steps frames until it is done, and gives its error.
@@ -72,8 +74,14 @@ protected:
     }
 
     static std::string PathOf(const std::string& bundle) { return "Assets/ArtResources/" + bundle + "/a.txt"; }
-    static Ref<AssetHandle> Load(const std::string& bundle) { return Caskels::LoadAssetAsync(PathOf(bundle), &TypeOf<TextAsset>()); }
-    static Ref<AssetHandle> LoadNow(const std::string& bundle) { return Caskels::LoadAssetSync(PathOf(bundle), &TypeOf<TextAsset>()); }
+    static Ref<AssetHandle> Load(const std::string& bundle)
+    {
+        return Caskels::LoadAssetAsync(PathOf(bundle), &TypeOf<TextAsset>());
+    }
+    static Ref<AssetHandle> LoadNow(const std::string& bundle)
+    {
+        return Caskels::LoadAssetSync(PathOf(bundle), &TypeOf<TextAsset>());
+    }
     static bool IsMissing(const std::string& bundle) { return Caskels::IsNeedDownloadFromRemote(PathOf(bundle)); }
 
     std::string TextOf(const Ref<AssetHandle>& handle)
@@ -93,7 +101,10 @@ protected:
     }
 
     std::string Target(const std::string& bundle) const { return "/" + content.Bundle(bundle).FileName; }
-    std::string Served(const std::string& bundle) const { return ReadFile(content.Cdn() / "Android" / content.Bundle(bundle).FileName); }
+    std::string Served(const std::string& bundle) const
+    {
+        return ReadFile(content.Cdn() / "Android" / content.Bundle(bundle).FileName);
+    }
     fs::path CacheRoot() const { return folder / "data/F3_Lpn"; }
 
     fs::path CacheFolder(const std::string& bundle, const std::string& cache = "BundleFiles") const

@@ -27,7 +27,8 @@ TEST(Transport, IsAFreshIvAndThenTheCiphertext)
         return [=] { AesCryptoUtil::DecryptFromTransportString(ToBase64(std::string(size, 'x')), with); };
     };
     EXPECT_THAT(decrypt(16, "short"), FailsWith("Transport payload must contain iv and ciphertext."));
-    EXPECT_THAT(decrypt(32, key.substr(1) + "é"), FailsWith("Key UTF8 byte length must be exactly 32 bytes for AES-256."));
+    EXPECT_THAT(decrypt(32, key.substr(1) + "é"),
+                FailsWith("Key UTF8 byte length must be exactly 32 bytes for AES-256."));
     EXPECT_THAT(decrypt(17, key), FailsWith("decryption failed"));
 }
 
@@ -73,7 +74,8 @@ TEST_F(Ciphers, TheRemapTableSkipsItsHeaderAndShortLines)
     AssetTools::Instance().EorBytes(table);
     AddResource("ABAssetConfig.bytes", table);
     IOSAbFixUtility::InitMessedResList();
-    EXPECT_THAT(IOSAbFixUtility::resDict, testing::ElementsAre(testing::Pair("a", "second"), testing::Pair("b", "bee")));
+    EXPECT_THAT(IOSAbFixUtility::resDict,
+                testing::ElementsAre(testing::Pair("a", "second"), testing::Pair("b", "bee")));
     EXPECT_EQ(IOSAbFixUtility::GetFixedPath("lonely"), "lonely");
 }
 

@@ -34,8 +34,10 @@ std::string Edited(std::string profile, const std::function<void(std::string&)>&
 TEST_F(Keys, TheLibrariesGiveBackTheKeysOfTheBuildSettings)
 {
     using enum RuntimeKeyProfile;
-    for (const auto& [profile, name] : {std::pair{Caskel, "Caskel"}, {ApiAes, "ApiAes"}, {Config, "Config"}, {BuildWatermark, "BuildWatermark"}})
-        EXPECT_THAT(ReadFile(BuildSettingsFile()), HasSubstr(fmt::format(R"("{}": "{}")", name, RuntimeKeyProvider::GetKeyString(profile))));
+    for (const auto& [profile, name] :
+         {std::pair{Caskel, "Caskel"}, {ApiAes, "ApiAes"}, {Config, "Config"}, {BuildWatermark, "BuildWatermark"}})
+        EXPECT_THAT(ReadFile(BuildSettingsFile()),
+                    HasSubstr(fmt::format(R"("{}": "{}")", name, RuntimeKeyProvider::GetKeyString(profile))));
     EXPECT_THAT(BuildWatermark::GetFingerprint(), testing::StartsWith("F3_Lpn "));
     EXPECT_EQ(BuildWatermark::Decode(std::string(33, 'x'), "key"), "");
 }
@@ -43,7 +45,8 @@ TEST_F(Keys, TheLibrariesGiveBackTheKeysOfTheBuildSettings)
 TEST_F(Keys, FailuresCarryTheirCodes)
 {
     const auto derive = [](KeyProfileType type) { return [=] { AndroidNativeKeyProvider::DeriveKey(type); }; };
-    EXPECT_THAT([] { RuntimeKeyProvider::GetKeyBytes(RuntimeKeyProfile{6}); }, FailsWith("RUNTIME_KEY_PROFILE_UNKNOWN"));
+    EXPECT_THAT([] { RuntimeKeyProvider::GetKeyBytes(RuntimeKeyProfile{6}); },
+                FailsWith("RUNTIME_KEY_PROFILE_UNKNOWN"));
     EXPECT_THAT(derive(KeyProfileType{0}), FailsWith("KEY_PROFILE_MISSING"));
     EXPECT_THAT(derive(KeyProfileType::LuaBundle), FailsWith("KEY_PROFILE_MISSING"));
     EXPECT_THAT([] { FindNativeEntry("qv7", "nothing"); }, FailsWith("no entry point nothing"));
@@ -52,7 +55,8 @@ TEST_F(Keys, FailuresCarryTheirCodes)
     const std::string longest(AndroidNativeKeyProvider::MaxKeyBytes, 'k');
     EXPECT_EQ(AndroidNativeKeyProvider::DeriveKeyByNative(Profile(KeyProfileType::Caskel, longest)), longest);
     for (const std::string& profile : {Profile(KeyProfileType::Caskel, longest + "k"), std::string()})
-        EXPECT_THAT([&] { AndroidNativeKeyProvider::DeriveKeyByNative(profile); }, FailsWith("NATIVE_KEY_DERIVE_FAILED"));
+        EXPECT_THAT([&] { AndroidNativeKeyProvider::DeriveKeyByNative(profile); },
+                    FailsWith("NATIVE_KEY_DERIVE_FAILED"));
 }
 
 TEST_F(Keys, TheMixedKeyNeedsItsContext)
@@ -73,7 +77,8 @@ TEST(KeyProfile, RefusesWhateverIsNotExactlyAProfile)
     EXPECT_EQ(KeyProfileCodec::Parse(good, KeyProfileType::Config).KeyLength, 12);
 
     const std::string nextVersion = Edited(good, [](std::string& bytes) { bytes[kVersion] = 2; });
-    EXPECT_THAT([&] { KeyProfileCodec::Parse(nextVersion, KeyProfileType::ApiAes); }, FailsWith("KEY_PROFILE_TYPE_MISMATCH"));
+    EXPECT_THAT([&] { KeyProfileCodec::Parse(nextVersion, KeyProfileType::ApiAes); },
+                FailsWith("KEY_PROFILE_TYPE_MISMATCH"));
 
     std::vector<std::string> invalid = Mutations(good);
     invalid.push_back(nextVersion);

@@ -1,5 +1,6 @@
-#include "engine/assets/TextAsset.h"
 #include "engine/bundles/AssetBundle.h"
+
+#include "engine/assets/TextAsset.h"
 #include "support/EngineTest.h"
 #include "support/Mutations.h"
 
@@ -26,7 +27,7 @@ TEST_F(Bundles, UnloadingTakesTheAssetsAlongOnlyWhenAsked)
 // Some bytes, the dates for one, do not matter. No change may give other content.
 TEST(ZipArchive, DamageIsAnErrorOrHarmless)
 {
-    const std::string content = std::string(500, 'a') + "and a tail";
+    const std::string content = fmt::format("{:>500}", "a tail");
     const std::string good = ZipArchive::Build({{"entry", content}});
     for (const std::string& bytes : Truncations(good))
         ASSERT_THROW(ZipArchive::OpenMemory(bytes), Error);

@@ -25,8 +25,10 @@ protected:
     {
         content.AddAsset("Art/icon.png", "pixels");
         content.AddAsset("Art/icon.png.sprite", "{}");
-        content.AddAsset("Art/glow.material", R"({"texture": "@Assets/ArtResources/Art/icon.png", "shader": "@Shaders/UI"})");
-        content.AddAsset("UI/Shop/page.template", R"({"components": [{"material": "@Assets/ArtResources/Art/glow.material"}]})");
+        content.AddAsset("Art/glow.material",
+                         R"({"texture": "@Assets/ArtResources/Art/icon.png", "shader": "@Shaders/UI"})");
+        content.AddAsset("UI/Shop/page.template",
+                         R"({"children": [{"Image": {"material": "@Assets/ArtResources/Art/glow.material"}}]})");
         content.Add("Lua/core/ui/shop.lua", "return 1");
         content.Add("Lua/russian_config/names.lua", "return 2");
         content.Add("Language/Roro.json", R"({"重试": "重試"})");
@@ -59,7 +61,8 @@ TEST_F(Pack, WritesBundlesWithTheirDependencies)
     const fs::path served = content.Cdn() / "Android";
     EXPECT_THAT(ZipArchive::OpenFile(content.App() / "assets" / content.Bundle("art/icon").FileName)->Names(),
                 ElementsAre("Assets/ArtResources/Art/icon.png", "Assets/ArtResources/Art/icon.png.sprite"));
-    EXPECT_THAT(ZipArchive::OpenFile(served / content.Bundle("lua/lua_core_3").FileName)->Names(), ElementsAre("ui/shop.lua"));
+    EXPECT_THAT(ZipArchive::OpenFile(served / content.Bundle("lua/lua_core_3").FileName)->Names(),
+                ElementsAre("ui/shop.lua"));
     const PackageBundle& shop = content.Bundle("ui/shop");
     EXPECT_EQ(Md5HexOfFile(served / shop.FileName), shop.FileHash);
     EXPECT_THROW(ZipArchive::OpenFile(served / shop.FileName), Error);
@@ -75,7 +78,8 @@ TEST_F(Pack, OnlyWhatHasChangedGetsANewHash)
 {
     PackedContent again;
     Fill(again);
-    fs::last_write_time(again.Content() / "Lua/core/ui/shop.lua", fs::file_time_type::clock::now() - std::chrono::hours(100));
+    fs::last_write_time(again.Content() / "Lua/core/ui/shop.lua",
+                        fs::file_time_type::clock::now() - std::chrono::hours(100));
     content.Pack(kDescription);
     again.Pack(kDescription);
     EXPECT_EQ(Hashes(again.App()), Hashes(content.App()));
@@ -107,7 +111,10 @@ TEST_F(Pack, NamesTheFileAtFault)
     }
 
     content.Add("pack.json", R"({"version": "1", "bundels": []})");
-    const ProgramResult run = Program("vandrel-pack", {"--content", content.Content(), "--settings", BuildSettingsFile(), "--app", content.App(), "--cdn", content.Cdn()}).Wait();
+    const ProgramResult run =
+        Program("vandrel-pack", {"--content", content.Content(), "--settings", BuildSettingsFile(), "--app",
+                                 content.App(), "--cdn", content.Cdn()})
+            .Wait();
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.log, testing::AllOf(HasSubstr("pack.json"), HasSubstr("bundels")));
 }

@@ -28,14 +28,17 @@ DecryptResult CustomAppDecryptServices::LoadAssetBundle(const DecryptFileInfo& f
         else if (const Ref<AssetBundle> bundle = Open(std::move(bytes)))
             return {bundle};
         else
-            Log::Error("CustomAppDecryptServices.LoadAssetBundle failed, invalid AssetBundle after decrypt. path:{0} bytesLen:{1} keyHash:{2}", path, size, GetCaskelKeyHash());
+            Log::Error("CustomAppDecryptServices.LoadAssetBundle failed, invalid AssetBundle after decrypt. path:{0} "
+                       "bytesLen:{1} keyHash:{2}",
+                       path, size, GetCaskelKeyHash());
     } catch (const std::exception& failure) {
         Log::Error("CustomAppDecryptServices.LoadAssetBundle exception. path:{0} error:{1}", path, failure.what());
     }
     return {};
 }
 
-Ref<AssetBundle> CustomAppDecryptServices::LoadEncryptBytesBundle(const std::string& bundleName, std::string encryptBytes)
+Ref<AssetBundle> CustomAppDecryptServices::LoadEncryptBytesBundle(const std::string& bundleName,
+                                                                  std::string encryptBytes)
 {
     const size_t size = encryptBytes.size();
     try {
@@ -44,9 +47,12 @@ Ref<AssetBundle> CustomAppDecryptServices::LoadEncryptBytesBundle(const std::str
         else if (const Ref<AssetBundle> bundle = Open(std::move(encryptBytes)))
             return bundle;
         else
-            Log::Error("LoadEncryptBytesBundle failed, invalid AssetBundle after decrypt. bundleName:{0} bytesLen:{1} keyHash:{2}", bundleName, size, GetCaskelKeyHash());
+            Log::Error("LoadEncryptBytesBundle failed, invalid AssetBundle after decrypt. bundleName:{0} bytesLen:{1} "
+                       "keyHash:{2}",
+                       bundleName, size, GetCaskelKeyHash());
     } catch (const std::exception& failure) {
-        Log::Error("LoadEncryptBytesBundle exception. bundleName:{0} bytesLen:{1} error:{2}", bundleName, size, failure.what());
+        Log::Error("LoadEncryptBytesBundle exception. bundleName:{0} bytesLen:{1} error:{2}", bundleName, size,
+                   failure.what());
     }
     return nullptr;
 }
@@ -57,7 +63,8 @@ Ref<AssetBundle> CustomAppDecryptServices::Open(std::string bytes) const
     return AssetBundle::LoadFromMemory(std::move(bytes));
 }
 
-std::string& CustomAppDecryptServices::XorBytes(std::string& datas, size_t dataByteStart, size_t dataByteLen, size_t keyStart) const
+std::string& CustomAppDecryptServices::XorBytes(std::string& datas, size_t dataByteStart, size_t dataByteLen,
+                                                size_t keyStart) const
 {
     if (datas.empty())
         return datas;

@@ -27,7 +27,8 @@ void ReadHeader(ByteReader& reader, PackageManifest& manifest)
         throw Error("The manifest file format is invalid !");
     manifest.FileVersion = reader.Text();
     if (manifest.FileVersion != PackageManifest::kFileVersion)
-        throw Error("The manifest file version are not compatible : {} != {}", manifest.FileVersion, PackageManifest::kFileVersion);
+        throw Error("The manifest file version are not compatible : {} != {}", manifest.FileVersion,
+                    PackageManifest::kFileVersion);
     manifest.LuaVersion = reader.Text();
     manifest.OutputNameStyle = reader.Read<int32_t>();
     manifest.BuildBundleType = reader.Read<int32_t>();

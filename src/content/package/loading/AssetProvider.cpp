@@ -33,7 +33,8 @@ Ref<Object> AssetProvider::Take(AssetBundle& bundle) const
 
 std::string AssetProvider::FailureText() const
 {
-    return fmt::format("Failed to load asset : {0} AssetType : {1} AssetBundle : {2}", MainAssetInfo().AssetPath(), MainAssetInfo().TypeName(), MainBundleName());
+    return fmt::format("Failed to load asset : {0} AssetType : {1} AssetBundle : {2}", MainAssetInfo().AssetPath(),
+                       MainAssetInfo().TypeName(), MainBundleName());
 }
 
 } // namespace vandrel

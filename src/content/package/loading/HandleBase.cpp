@@ -34,7 +34,8 @@ void AssetBundleHandle::Describe(TypeBuilder<AssetBundleHandle>& type)
     type.ForScripts().Property("AssetBundleObj", &AssetBundleHandle::AssetBundleObj);
 }
 
-HandleBase::HandleBase(Ref<ProviderOperation> serving) : assetInfo(serving->MainAssetInfo()), provider(std::move(serving))
+HandleBase::HandleBase(Ref<ProviderOperation> serving)
+    : assetInfo(serving->MainAssetInfo()), provider(std::move(serving))
 {
     ++provider->RefCount;
 }

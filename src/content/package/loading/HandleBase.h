@@ -1,5 +1,5 @@
-// A caller's claim on a load. Until it is released, even if nothing refers to it, the asset and its bundles stay loaded.
-// A released handle answers with neutral values and a warning.
+// A caller's claim on a load. Until it is released, even if nothing refers to it, the asset and its bundles stay
+// loaded. A released handle answers with neutral values and a warning.
 #pragma once
 
 #include "content/package/loading/ProviderOperation.h"

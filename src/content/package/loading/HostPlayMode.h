@@ -6,7 +6,8 @@
 namespace vandrel {
 
 struct HostPlayMode {
-    std::vector<std::shared_ptr<IFileSystem>> fileSystems; // in the order in which they are asked; the last is the main one
+    std::vector<std::shared_ptr<IFileSystem>>
+        fileSystems; // in the order in which they are asked; the last is the main one
     std::shared_ptr<IFileSystem> buildinFileSystem;
     ManifestPtr ActiveManifest;
 

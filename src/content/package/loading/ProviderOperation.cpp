@@ -36,7 +36,8 @@ DownloadStatus ProviderOperation::GetDownloadStatus() const
         status.DownloadedBytes += loader->DownloadedBytes();
     }
     status.IsDone = status.DownloadedBytes == status.TotalBytes;
-    status.Progress = status.IsDone ? 1 : static_cast<float>(status.DownloadedBytes) / static_cast<float>(status.TotalBytes);
+    status.Progress =
+        status.IsDone ? 1 : static_cast<float>(status.DownloadedBytes) / static_cast<float>(status.TotalBytes);
     return status;
 }
 

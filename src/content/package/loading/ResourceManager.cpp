@@ -7,22 +7,26 @@
 namespace vandrel {
 
 ResourceManager::ResourceManager(std::string packageName, const HostPlayMode& playMode, int bundleLoadingMaxConcurrency)
-    : packageName(std::move(packageName)), playMode(playMode), limit(std::make_shared<BundleLoadingLimit>(bundleLoadingMaxConcurrency))
+    : packageName(std::move(packageName)), playMode(playMode),
+      limit(std::make_shared<BundleLoadingLimit>(bundleLoadingMaxConcurrency))
 {
 }
 
 Ref<AssetHandle> ResourceManager::LoadAssetAsync(const AssetInfo& assetInfo, uint32_t priority)
 {
-    return MakeRef<AssetHandle>(ProviderFor<AssetProvider>(assetInfo, priority, "LoadAssetAsync", "Failed to load asset ! "));
+    return MakeRef<AssetHandle>(
+        ProviderFor<AssetProvider>(assetInfo, priority, "LoadAssetAsync", "Failed to load asset ! "));
 }
 
 Ref<AssetBundleHandle> ResourceManager::LoadAssetbundleAsync(const AssetInfo& assetInfo, uint32_t priority)
 {
-    return MakeRef<AssetBundleHandle>(ProviderFor<ProviderOperation>(assetInfo, priority, "AssetBundleHandle", "Failed to load assetbundle ! "));
+    return MakeRef<AssetBundleHandle>(
+        ProviderFor<ProviderOperation>(assetInfo, priority, "AssetBundleHandle", "Failed to load assetbundle ! "));
 }
 
 template <class Provider>
-Ref<ProviderOperation> ResourceManager::ProviderFor(const AssetInfo& assetInfo, uint32_t priority, const std::string& loadKind, const std::string& failureText)
+Ref<ProviderOperation> ResourceManager::ProviderFor(const AssetInfo& assetInfo, uint32_t priority,
+                                                    const std::string& loadKind, const std::string& failureText)
 {
     if (LockLoadOperation) {
         constexpr const char* kLocked = "The load operation locked !";
@@ -44,7 +48,8 @@ Ref<ProviderOperation> ResourceManager::ProviderFor(const AssetInfo& assetInfo, 
         } catch (const Error& failure) {
             return ProviderOperation::Failed(assetInfo, failure.what());
         }
-        providers.push_back(OperationSystem::StartOperation(packageName, MakeRef<Provider>(assetInfo, std::move(needed))));
+        providers.push_back(
+            OperationSystem::StartOperation(packageName, MakeRef<Provider>(assetInfo, std::move(needed))));
         found = ProviderDic.insert_or_assign(providerGUID, providers.back()).first;
     }
     found->second->Priority = priority;
@@ -82,7 +87,8 @@ void ResourceManager::DestroyUnusedLoaders()
         liveBundles.insert(loader->BundleName());
 
     const auto isNeeded = [&](const Ref<LoadBundleFileOperation>& loader) {
-        return loader->RefCount > 0 || loader->Status() == EOperationStatus::Processing || HasDependant(*loader, liveBundles);
+        return loader->RefCount > 0 || loader->Status() == EOperationStatus::Processing ||
+               HasDependant(*loader, liveBundles);
     };
     std::erase_if(LoaderDic, [&](const auto& entry) { return !isNeeded(entry.second); });
     const auto firstUnused = std::stable_partition(loaders.begin(), loaders.end(), isNeeded);
@@ -92,11 +98,14 @@ void ResourceManager::DestroyUnusedLoaders()
         loader->DestroyLoader();
 }
 
-bool ResourceManager::HasDependant(const LoadBundleFileOperation& loader, const std::set<std::string>& liveBundles) const
+bool ResourceManager::HasDependant(const LoadBundleFileOperation& loader,
+                                   const std::set<std::string>& liveBundles) const
 {
     const PackageManifest& manifest = *playMode.ActiveManifest;
     const PackageBundle* const bundle = manifest.FindBundle(loader.BundleName());
-    return bundle && std::ranges::any_of(bundle->ReferenceBundleIDs, [&](int id) { return liveBundles.contains(manifest.BundleList[id].BundleName); });
+    return bundle && std::ranges::any_of(bundle->ReferenceBundleIDs, [&](int id) {
+               return liveBundles.contains(manifest.BundleList[id].BundleName);
+           });
 }
 
 void ResourceManager::UnloadAllBundles()
@@ -112,7 +121,8 @@ std::vector<std::string> ResourceManager::DescribeProviders() const
 {
     std::vector<std::string> lines;
     for (const auto& provider : providers) {
-        lines.push_back(fmt::format("  Asset Name: {0}, RefCount: {1}, Memory Size: {2}\n", provider->MainAssetInfo().AssetPath(), provider->RefCount, provider->MemorySize()));
+        lines.push_back(fmt::format("  Asset Name: {0}, RefCount: {1}, Memory Size: {2}\n",
+                                    provider->MainAssetInfo().AssetPath(), provider->RefCount, provider->MemorySize()));
     }
     return lines;
 }

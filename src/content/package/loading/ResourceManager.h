@@ -30,7 +30,8 @@ public:
 
 private:
     template <class Provider>
-    Ref<ProviderOperation> ProviderFor(const AssetInfo& assetInfo, uint32_t priority, const std::string& loadKind, const std::string& failureText);
+    Ref<ProviderOperation> ProviderFor(const AssetInfo& assetInfo, uint32_t priority, const std::string& loadKind,
+                                       const std::string& failureText);
     Ref<LoadBundleFileOperation> LoaderFor(const BundleInfo& bundleInfo);
     void DestroyUnusedProviders();
     void DestroyUnusedLoaders();

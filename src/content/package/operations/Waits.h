@@ -19,10 +19,7 @@ Ref<Operation<>> Delay(double seconds);
 template <class T>
 class WorkerOperation final : public Operation<T> {
 public:
-    explicit WorkerOperation(std::function<T()> work)
-        : future(std::async(std::launch::async, std::move(work)))
-    {
-    }
+    explicit WorkerOperation(std::function<T()> work) : future(std::async(std::launch::async, std::move(work))) {}
 
 private:
     void InternalUpdate() override

@@ -31,7 +31,8 @@ std::vector<fs::path> EntriesOf(const fs::path& folder)
 {
     std::vector<fs::path> entries;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator(); entry.increment(error))
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
         entries.push_back(entry->path());
     return entries;
 }
@@ -93,8 +94,9 @@ void RemoveFolder(const fs::path& folder)
 
 const char* NameOf(EFileVerifyResult result)
 {
-    constexpr const char* kNames[] = {"Exception", "CacheNotFound", "InfoFileNotExisted", "DataFileNotExisted", "FileNotComplete",
-                                      "FileOverflow", "FileMd5Error", "None", "Succeed"};
+    constexpr const char* kNames[] = {"Exception",       "CacheNotFound", "InfoFileNotExisted", "DataFileNotExisted",
+                                      "FileNotComplete", "FileOverflow",  "FileMd5Error",       "None",
+                                      "Succeed"};
     return kNames[static_cast<int>(result) - static_cast<int>(Exception)];
 }
 
@@ -123,7 +125,8 @@ Ref<Operation<>> BundleCache::Scan()
                 Add(folder.filename(), record);
                 continue;
             }
-            CaskelLogger::Warning(fmt::format("Failed to verify file {0} and delete files : {1}", NameOf(result), folder.string()));
+            CaskelLogger::Warning(
+                fmt::format("Failed to verify file {0} and delete files : {1}", NameOf(result), folder.string()));
             RemoveFolder(folder);
         }
     }

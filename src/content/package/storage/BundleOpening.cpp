@@ -9,7 +9,9 @@ namespace {
 
 class OpenPlainOperation final : public Operation<BundleResult> {
 public:
-    OpenPlainOperation(std::string bundleName, fs::path file) : bundleName(std::move(bundleName)), file(std::move(file)) {}
+    OpenPlainOperation(std::string bundleName, fs::path file) : bundleName(std::move(bundleName)), file(std::move(file))
+    {
+    }
 
 private:
     using Archive = std::unique_ptr<ZipArchive>;
@@ -54,7 +56,8 @@ private:
     {
         if (!services)
             throw vandrel::Error("The IDecryptionServices is null !");
-        opened = IsWaitForAsyncComplete() ? services->LoadAssetBundle(fileInfo) : services->LoadAssetBundleAsync(fileInfo);
+        opened =
+            IsWaitForAsyncComplete() ? services->LoadAssetBundle(fileInfo) : services->LoadAssetBundleAsync(fileInfo);
         if (!opened.bundle && opened.CreateRequest)
             reading = MakeRef<TransferOperation>(opened.CreateRequest, kDefaultTimeout);
     }
@@ -78,7 +81,8 @@ Ref<Operation<BundleResult>> OpenPlainBundle(std::string bundleName, fs::path fi
     return MakeRef<OpenPlainOperation>(std::move(bundleName), std::move(file));
 }
 
-Ref<Operation<BundleResult>> OpenEncryptedBundle(std::shared_ptr<IDecryptionServices> services, DecryptFileInfo fileInfo)
+Ref<Operation<BundleResult>> OpenEncryptedBundle(std::shared_ptr<IDecryptionServices> services,
+                                                 DecryptFileInfo fileInfo)
 {
     return MakeRef<OpenEncryptedOperation>(std::move(services), std::move(fileInfo));
 }

@@ -8,7 +8,8 @@ namespace vandrel {
 // Both work at once when the caller waits, and otherwise off the main thread. A file that does not open gives a result
 // without a bundle.
 Ref<Operation<BundleResult>> OpenPlainBundle(std::string bundleName, fs::path file);
-Ref<Operation<BundleResult>> OpenEncryptedBundle(std::shared_ptr<IDecryptionServices> services, DecryptFileInfo fileInfo);
+Ref<Operation<BundleResult>> OpenEncryptedBundle(std::shared_ptr<IDecryptionServices> services,
+                                                 DecryptFileInfo fileInfo);
 
 // Throws unless the bundle is a normal or a raw one.
 void CheckBundleType(const PackageBundle& bundle, std::string_view fileSystemClass);

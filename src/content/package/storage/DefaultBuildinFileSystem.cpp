@@ -70,8 +70,10 @@ void DefaultBuildinFileSystem::OnCreate(const std::string& name, const std::stri
 {
     packageName = name;
     // The packaged folder may be given as an address.
-    packageRoot = root.empty() ? CaskelSettings::Get().Below(Application::Info().appFolder / "assets") : LocalFileOf(root).value_or(root);
-    unpack->SetParameter("REMOTE_SERVICES", std::shared_ptr<IRemoteServices>(std::make_shared<PackagedAddresses>(packageRoot)));
+    packageRoot = root.empty() ? CaskelSettings::Get().Below(Application::Info().appFolder / "assets")
+                               : LocalFileOf(root).value_or(root);
+    unpack->SetParameter("REMOTE_SERVICES",
+                         std::shared_ptr<IRemoteServices>(std::make_shared<PackagedAddresses>(packageRoot)));
     unpack->OnCreate(name, "");
 }
 
@@ -102,7 +104,8 @@ void DefaultBuildinFileSystem::RecordCatalog(std::string bytes)
         throw Error("Failed to load catalog file : {}", failure.what());
     }
     if (catalog.PackageName != packageName)
-        throw Error("Catalog file package name {} cannot match the file system package name {}", catalog.PackageName, packageName);
+        throw Error("Catalog file package name {} cannot match the file system package name {}", catalog.PackageName,
+                    packageName);
     for (const BuildinCatalog::File& file : catalog.Files) {
         if (!catalogFiles.emplace(file.BundleGUID, file.FileName()).second)
             CaskelLogger::Error("DefaultBuildinFileSystem has element : " + file.BundleGUID);
@@ -111,7 +114,8 @@ void DefaultBuildinFileSystem::RecordCatalog(std::string bytes)
 
 Ref<Operation<ManifestPtr>> DefaultBuildinFileSystem::LoadPackageManifestAsync(std::string packageVersion, int)
 {
-    const auto fetch = FetchShipped(ManifestFileName(CaskelSettings::Get().PackageManifestPrefix, packageName, packageVersion));
+    const auto fetch =
+        FetchShipped(ManifestFileName(CaskelSettings::Get().PackageManifestPrefix, packageName, packageVersion));
     std::string bytes = co_await fetch;
     if (bytes.empty())
         throw Error("Failed to verify buildin package manifest file !");
@@ -120,7 +124,8 @@ Ref<Operation<ManifestPtr>> DefaultBuildinFileSystem::LoadPackageManifestAsync(s
 
 Ref<Operation<std::string>> DefaultBuildinFileSystem::RequestPackageVersionAsync(bool, int timeout)
 {
-    std::string url = CommonPath::ConvertToWWWBuildInPath(packageRoot / VersionFileName(CaskelSettings::Get().PackageManifestPrefix, packageName));
+    std::string url = CommonPath::ConvertToWWWBuildInPath(
+        packageRoot / VersionFileName(CaskelSettings::Get().PackageManifestPrefix, packageName));
     if (IOSAbFixUtility::AbFixed)
         url = ReviewVersionUrl(url);
     const std::string version = co_await FetchText(url, timeout);

@@ -27,7 +27,10 @@ public:
     bool Belong(const PackageBundle& bundle) const override { return disableCatalogFile || Exists(bundle); }
     bool Exists(const PackageBundle& bundle) const override { return catalogFiles.contains(bundle.FileHash); }
     bool NeedDownload(const PackageBundle&) const override { return false; }
-    bool NeedUnpack(const PackageBundle& bundle) const override { return IsUnpackBundle(bundle) && !unpack->Exists(bundle); }
+    bool NeedUnpack(const PackageBundle& bundle) const override
+    {
+        return IsUnpackBundle(bundle) && !unpack->Exists(bundle);
+    }
     bool NeedImport(const PackageBundle&) const override { return false; }
     int64_t DownloadedBytes(const PackageBundle& bundle) const override { return bundle.FileSize; }
 

@@ -6,8 +6,8 @@
 #include "content/package/operations/Waits.h"
 #include "content/package/storage/BundleOpening.h"
 #include "content/package/storage/CaskelSettings.h"
-#include "engine/base/Time.h"
 #include "core/common/LocalTime.h"
+#include "engine/base/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildIdentifier.h"
 
@@ -19,7 +19,10 @@ constexpr const char* kFootPrintFileName = "ApplicationFootPrint.bytes";
 // Waits for a bundle's download, and speaks up when that holds up the main thread.
 class AwaitDownload final : public Operation<> {
 public:
-    AwaitDownload(Ref<Operation<>> download, std::function<void()> announce) : download(std::move(download)), announce(std::move(announce)) {}
+    AwaitDownload(Ref<Operation<>> download, std::function<void()> announce)
+        : download(std::move(download)), announce(std::move(announce))
+    {
+    }
 
 private:
     void InternalUpdate() override
@@ -145,12 +148,14 @@ std::string DefaultCacheFileSystem::RemoteUrl(const std::string& fileName, int f
 {
     if (!remoteServices)
         throw Error("The IRemoteServices is null !");
-    return failures % 2 == 0 ? remoteServices->GetRemoteMainURL(fileName) : remoteServices->GetRemoteFallbackURL(fileName);
+    return failures % 2 == 0 ? remoteServices->GetRemoteMainURL(fileName)
+                             : remoteServices->GetRemoteFallbackURL(fileName);
 }
 
 Ref<Operation<std::string>> DefaultCacheFileSystem::RequestPackageVersionAsync(bool appendTimeTicks, int timeout)
 {
-    std::string url = RemoteUrl(VersionFileName(CaskelSettings::Get().PackageManifestPrefix, packageName), versionFailures);
+    std::string url =
+        RemoteUrl(VersionFileName(CaskelSettings::Get().PackageManifestPrefix, packageName), versionFailures);
     if (appendTimeTicks)
         url = fmt::format("{0}?{1}", url, UtcTicks());
     try {
@@ -192,8 +197,7 @@ Ref<Operation<ManifestPtr>> DefaultCacheFileSystem::LoadPackageManifestAsync(std
 Ref<Operation<>> DefaultCacheFileSystem::ClearCacheFilesAsync(ManifestPtr manifest, ClearCacheFilesOptions options)
 {
     switch (options.ClearMode) {
-    case EFileClearMode::ClearAllBundleFiles:
-        co_return cache.DeleteIf([](const std::string&) { return true; });
+    case EFileClearMode::ClearAllBundleFiles: co_return cache.DeleteIf([](const std::string&) { return true; });
     case EFileClearMode::ClearUnusedBundleFiles: {
         const PackageManifest& active = Active(manifest);
         co_return cache.DeleteIf([&](const std::string& guid) { return !active.FindBundleByGUID(guid); });
@@ -206,11 +210,8 @@ Ref<Operation<>> DefaultCacheFileSystem::ClearCacheFilesAsync(ManifestPtr manife
             return bundle && std::ranges::any_of(tags, [&](const std::string& tag) { return bundle->HasTag(tag); });
         });
     }
-    case EFileClearMode::ClearAllManifestFiles:
-        fs::remove_all(manifestFolder);
-        co_return;
-    case EFileClearMode::ClearUnusedManifestFiles:
-        co_return ClearUnusedManifests(Active(manifest));
+    case EFileClearMode::ClearAllManifestFiles: fs::remove_all(manifestFolder); co_return;
+    case EFileClearMode::ClearUnusedManifestFiles: co_return ClearUnusedManifests(Active(manifest));
     }
     throw Error("Invalid clear mode : {}", static_cast<int>(options.ClearMode));
 }
@@ -220,7 +221,7 @@ void DefaultCacheFileSystem::ClearUnusedManifests(const PackageManifest& active)
     if (!IsFolder(manifestFolder))
         return;
     const fs::path kept = ManifestFile(active.PackageVersion);
-    for (const fs::path file : fs::directory_iterator(manifestFolder)) {
+    for (const fs::path& file : fs::directory_iterator(manifestFolder)) {
         if (IsFile(file) && file != kept && file.filename() != kFootPrintFileName)
             fs::remove(file);
     }
@@ -249,7 +250,8 @@ Ref<Operation<BundleResult>> DefaultCacheFileSystem::LoadBundleFile(BundlePtr bu
 {
     CheckBundleType(*bundle, kClassName);
     if (!Exists(*bundle)) {
-        const auto download = MakeRef<AwaitDownload>(DownloadFileAsync(bundle, {}), [this, bundle] { AnnounceWait(*bundle); });
+        const auto download =
+            MakeRef<AwaitDownload>(DownloadFileAsync(bundle, {}), [this, bundle] { AnnounceWait(*bundle); });
         co_await download;
     }
 
@@ -319,7 +321,8 @@ std::optional<std::string> DefaultCacheFileSystem::ReadBundleFileText(const Pack
     return Read(bundle, &IDecryptionServices::ReadFileText);
 }
 
-std::optional<std::string> DefaultCacheFileSystem::Read(const PackageBundle& bundle, decltype(&IDecryptionServices::ReadFileData) decrypt)
+std::optional<std::string> DefaultCacheFileSystem::Read(const PackageBundle& bundle,
+                                                        decltype(&IDecryptionServices::ReadFileData) decrypt)
 {
     if (!Exists(bundle))
         return std::nullopt;

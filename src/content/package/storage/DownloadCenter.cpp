@@ -106,9 +106,11 @@ EFileVerifyResult DownloadCenter::Verify(const PackageBundle& bundle, const Tran
 {
     if (transfer.Result().exceededLimit)
         return EFileVerifyResult::FileOverflow;
-    const EFileVerifyResult result = BundleCache::Verify({.dataFile = transfer.Plan().file, .size = bundle.FileSize}, EFileVerifyLevel::Middle);
+    const EFileVerifyResult result =
+        BundleCache::Verify({.dataFile = transfer.Plan().file, .size = bundle.FileSize}, EFileVerifyLevel::Middle);
     // The transfer has hashed the bytes as they arrived.
-    if (result == EFileVerifyResult::Succeed && checksMd5 && !EqualsIgnoreCase(transfer.Result().fileMd5, bundle.FileHash))
+    if (result == EFileVerifyResult::Succeed && checksMd5 &&
+        !EqualsIgnoreCase(transfer.Result().fileMd5, bundle.FileHash))
         return EFileVerifyResult::FileMd5Error;
     return result;
 }

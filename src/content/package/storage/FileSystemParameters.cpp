@@ -5,15 +5,22 @@
 
 namespace vandrel {
 
-FileSystemParameters FileSystemParameters::CreateDefaultBuildinFileSystemParameters(std::shared_ptr<IDecryptionServices> decryptionServices, std::string packageRoot)
+FileSystemParameters
+FileSystemParameters::CreateDefaultBuildinFileSystemParameters(std::shared_ptr<IDecryptionServices> decryptionServices,
+                                                               std::string packageRoot)
 {
-    return {DefaultBuildinFileSystem::kClassName, std::move(packageRoot), {{"DECRYPTION_SERVICES", decryptionServices}}};
+    return {
+        DefaultBuildinFileSystem::kClassName, std::move(packageRoot), {{"DECRYPTION_SERVICES", decryptionServices}}};
 }
 
-FileSystemParameters FileSystemParameters::CreateDefaultCacheFileSystemParameters(std::shared_ptr<IRemoteServices> remoteServices,
-    std::shared_ptr<IDecryptionServices> decryptionServices, std::string packageRoot)
+FileSystemParameters
+FileSystemParameters::CreateDefaultCacheFileSystemParameters(std::shared_ptr<IRemoteServices> remoteServices,
+                                                             std::shared_ptr<IDecryptionServices> decryptionServices,
+                                                             std::string packageRoot)
 {
-    return {DefaultCacheFileSystem::kClassName, std::move(packageRoot), {{"REMOTE_SERVICES", remoteServices}, {"DECRYPTION_SERVICES", decryptionServices}}};
+    return {DefaultCacheFileSystem::kClassName,
+            std::move(packageRoot),
+            {{"REMOTE_SERVICES", remoteServices}, {"DECRYPTION_SERVICES", decryptionServices}}};
 }
 
 std::shared_ptr<IFileSystem> FileSystemParameters::CreateFileSystem(const std::string& packageName) const

@@ -18,9 +18,13 @@ struct FileSystemParameters {
     std::string PackageRoot; // empty for the default
     std::map<std::string, std::any> CreateParameters;
 
-    static FileSystemParameters CreateDefaultBuildinFileSystemParameters(std::shared_ptr<IDecryptionServices> decryptionServices = nullptr, std::string packageRoot = "");
-    static FileSystemParameters CreateDefaultCacheFileSystemParameters(std::shared_ptr<IRemoteServices> remoteServices,
-        std::shared_ptr<IDecryptionServices> decryptionServices = nullptr, std::string packageRoot = "");
+    static FileSystemParameters
+    CreateDefaultBuildinFileSystemParameters(std::shared_ptr<IDecryptionServices> decryptionServices = nullptr,
+                                             std::string packageRoot = "");
+    static FileSystemParameters
+    CreateDefaultCacheFileSystemParameters(std::shared_ptr<IRemoteServices> remoteServices,
+                                           std::shared_ptr<IDecryptionServices> decryptionServices = nullptr,
+                                           std::string packageRoot = "");
 
     // Null for an unknown class or a value of the wrong type.
     std::shared_ptr<IFileSystem> CreateFileSystem(const std::string& packageName) const;

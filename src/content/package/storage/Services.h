@@ -19,7 +19,7 @@ struct DecryptFileInfo {
 
 struct DecryptResult {
     Ref<AssetBundle> bundle;
-    std::shared_ptr<Transfer> CreateRequest;      // under way, reading the file into memory
+    std::shared_ptr<Transfer> CreateRequest;     // under way, reading the file into memory
     std::shared_ptr<std::istream> ManagedStream; // kept for as long as the bundle is open
 };
 

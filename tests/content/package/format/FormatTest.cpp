@@ -34,7 +34,8 @@ std::string ManifestBytes(const Fields& fields)
     for (const std::string& tag : fields.tags)
         texts(tag);
     ints(1), texts(fields.bundlePrefix), count(1), texts(".bundle");
-    ints(1), texts(fields.hash), out.Write<int64_t>(99), out.Write<uint8_t>(1), count(0), ints(0), texts("icons"), ints(0), count(0);
+    ints(1), texts(fields.hash), out.Write<int64_t>(99), out.Write<uint8_t>(1), count(0), ints(0), texts("icons"),
+        ints(0), count(0);
     return out.Written();
 }
 
@@ -59,7 +60,8 @@ TEST(Manifest, ReadsAndWritesTheFormat)
 
 TEST(Manifest, ABundlesLevelIsItsSmallestNumericTag)
 {
-    const std::pair<std::vector<std::string>, int> cases[] = {{{"5", "2"}, 2}, {{"a", "7"}, 7}, {{}, 999999}, {{"-3"}, -3}, {{"99999999999"}, 999999}};
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"5", "2"}, 2}, {{"a", "7"}, 7}, {{}, 999999}, {{"-3"}, -3}, {{"99999999999"}, 999999}};
     for (const auto& [tags, level] : cases)
         EXPECT_EQ(Read({.tags = tags}).BundleList[0].GetMinTagLv(), level);
 }
