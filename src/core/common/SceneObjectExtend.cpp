@@ -5,8 +5,6 @@
 namespace vandrel {
 namespace {
 
-using Path = std::optional<std::string>;
-
 template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
 void DescribeVector(TypeBuilder<SceneObject>& type, const char* getter, const char* setter)
 {
@@ -80,17 +78,12 @@ void DescribeFamily(TypeBuilder<SceneObject>& type)
 
 void SceneObjectExtend::Describe(TypeBuilder<SceneObject>& type)
 {
+    using ComponentLookup = Ref<Component> (*)(SceneObject&, std::string_view, const Type&);
     type.ForScripts()
-        .Method("GetChild", [](SceneObject& obj, const Path& path) { return GetChild(obj, path.value_or("")); })
-        .Method("GetChildComponent",
-                [](SceneObject& go, const Path& path, const Type& wanted) {
-                    return GetChildComponent(go, path.value_or(""), wanted);
-                })
-        .Method("GetOrAddChildComponent",
-                [](SceneObject& go, const Path& path, const Type& wanted) {
-                    return GetOrAddChildComponent(go, path.value_or(""), wanted);
-                })
-        .Method("GetOrAddComponent", [](SceneObject& go, const Type& wanted) { return go.GetOrAddComponent(wanted); })
+        .Method("GetChild", &GetChild, "")
+.Method("GetChildComponent", static_cast<ComponentLookup>(&GetChildComponent))
+.Method("GetOrAddChildComponent", static_cast<ComponentLookup>(&GetOrAddChildComponent))
+.Method("GetOrAddComponent", [](SceneObject& go, const Type& wanted) { return go.GetOrAddComponent(wanted); })
         .Method("FindInChildByName", &FindInChildByName)
         .Method("AddChild", &AddChild, nullptr)
         .Method("SetLayer", &SetLayer)

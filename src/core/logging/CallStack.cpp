@@ -1,11 +1,17 @@
 #include "core/logging/CallStack.h"
 
+#include "engine/base/Strings.h"
+#include "engine/script/ScriptVm.h"
+
 #include <execinfo.h>
 
 namespace vandrel {
 
 std::string CallStack()
 {
+    if (const std::string script = ScriptVm::Traceback(); !script.empty())
+        return ReplaceAll(ReplaceAll(script, "stack traceback:\n", ""), "\t", "") + "\n";
+
     constexpr int kMostFrames = 64, kOwnFrames = 2;
     void* frames[kMostFrames];
     const int count = backtrace(frames, kMostFrames);

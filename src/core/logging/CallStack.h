@@ -5,7 +5,8 @@
 
 namespace vandrel {
 
-// From the caller's caller outwards. A frame reads "module(+offset)", which addr2line turns into a place.
+// The running script's frames or, without one, the native ones from the caller's caller outwards. A native frame reads
+// "module(+offset)", which addr2line turns into a place.
 std::string CallStack();
 
 } // namespace vandrel

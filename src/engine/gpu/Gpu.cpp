@@ -1,6 +1,7 @@
 #include "engine/gpu/Gpu.h"
 
 #include "engine/base/Error.h"
+#include "engine/platform/SystemInfo.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -81,6 +82,7 @@ int NearestPixel(float coordinate)
 void Gpu::AdoptCurrentContext()
 {
     started = true;
+    SystemInfo::SetGraphics({.name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))});
     BindVertexBuffers();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glFrontFace(GL_CW);

@@ -7,12 +7,7 @@ namespace vandrel {
 
 void WebForm::Describe(TypeBuilder<WebForm>& type)
 {
-    type.ForScripts()
-        .New<>()
-        .Method("AddField", &WebForm::AddField)
-        .Method("AddField", [](WebForm& form, std::string_view name, double number) {
-            form.AddField(name, fmt::to_string(number));
-        });
+    type.ForScripts().New<>().Method("AddField", &WebForm::AddField);
 }
 
 void WebForm::AddField(std::string_view name, std::string_view value)

@@ -6,6 +6,8 @@ namespace {
 // Scripts and native code that call each other without end would otherwise overflow the native stack.
 constexpr int kDeepestNesting = 100;
 
+thread_local Machine* innermost = nullptr;
+
 struct ProtectedCall {
     const std::function<void(lua_State*)>& work;
 };
@@ -89,10 +91,12 @@ std::optional<LogEntry> Machine::Protect(const std::function<void(lua_State*)>& 
     lua_pushlightuserdata(L, &call);
 
     ++depth;
+    Machine* const outer = std::exchange(innermost, this);
     std::optional<LogEntry> failure;
     if (lua_pcall(L, 1, 0, top + 1) != 0)
         failure = SplitTraceback(TextAt(L, -1));
     lua_settop(L, top);
+    innermost = outer;
     --depth;
     CloseWhenIdle();
     return failure;
@@ -104,6 +108,17 @@ bool Machine::ProtectAndLog(const std::function<void(lua_State*)>& work)
     if (failure)
         Log::Write(*failure);
     return !failure;
+}
+
+std::string Machine::Traceback()
+{
+    if (!innermost || !lua_checkstack(innermost->current, LUA_MINSTACK))
+        return "";
+    lua_State* const L = innermost->current;
+    luaL_traceback(L, L, nullptr, 1);
+    const std::string text(TextAt(L, -1));
+    lua_pop(L, 1);
+    return text;
 }
 
 void Machine::Unreference(int reference)

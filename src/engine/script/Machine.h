@@ -38,6 +38,9 @@ public:
         return lua_error(L);
     }
 
+    // Of the script that is running on this thread; empty when none is.
+    static std::string Traceback();
+
     void Unreference(int reference);
 
     // Registry references that the binding keeps.

@@ -208,6 +208,8 @@ Fit FitOfBox(const Box& box, const Type& type)
     if (object->GetType().IsA(type))
         return &object->GetType() == &type ? Fit::Exact : Fit::Close;
     const Ref<View> view = Cast<View>(object);
+    if (view && &type == &TypeOf<ScriptTable>()) // which lets a function change the container in place
+        return Fit::Loose;
     return When(view && &view->Viewed() == &type && type.kind != Kind::Event);
 }
 

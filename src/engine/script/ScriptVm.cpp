@@ -173,6 +173,11 @@ void ScriptVm::CollectGarbage()
     machine->ProtectAndLog([](lua_State* L) { lua_gc(L, LUA_GCCOLLECT, 0); });
 }
 
+std::string ScriptVm::Traceback()
+{
+    return lua::Machine::Traceback();
+}
+
 size_t ScriptVm::MemoryBytes()
 {
     size_t bytes = 0;

@@ -36,6 +36,9 @@ public:
     void CollectGarbage();
     size_t MemoryBytes();
 
+    // Where the script stands that called the running native code; empty when no script did.
+    static std::string Traceback();
+
 private:
     friend class ScriptDriver;
 

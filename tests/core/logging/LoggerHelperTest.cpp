@@ -3,14 +3,14 @@
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
-#include "support/EngineTest.h"
+#include "support/ScriptTest.h"
 
 namespace vandrel::test {
 namespace {
 
 using testing::HasSubstr;
 
-class LoggerHelperTest : public EngineTest {
+class LoggerHelperTest : public ScriptTest {
 protected:
     LoggerHelperTest()
     {
@@ -57,6 +57,14 @@ TEST_F(LoggerHelperTest, CopiesEngineErrorsWithTheDeviceBanner)
                 testing::MatchesRegex("<time> .SYS_EXCEPTION. broken\nstack\n(<time> .LOG. [^\n]+\n\n){11}"));
     EXPECT_THAT(Written(), HasSubstr("Platform:Android"));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(LoggerHelperTest, TheStackIsThatOfTheCallingScript)
+{
+    Lua(R"(
+        local function inner() LoggerHelper.LogError("here", true) end
+        inner())");
+    EXPECT_THAT(Written(), testing::ContainsRegex("^<time> .ERROR. here\n[^\n]*in function 'inner'\n"));
 }
 
 TEST_F(LoggerHelperTest, AFullDiskIsReportedOnce)
