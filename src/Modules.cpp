@@ -1,6 +1,7 @@
 #include "Modules.h"
 
 #include "content/package/Module.h"
+#include "content/net/Module.h"
 #include "core/common/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
@@ -48,6 +49,7 @@ void RegisterModules()
     RegisterSettings();
     RegisterLogging();
     RegisterLocalisation();
+    RegisterContentNet();
     RegisterScripting();
     RegisterPackage();
 }
