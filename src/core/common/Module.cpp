@@ -1,6 +1,7 @@
 #include "core/common/Module.h"
 
 #include "core/common/BtnEvent.h"
+#include "core/common/CommonExtensions.h"
 #include "core/common/IOUtils.h"
 #include "core/common/JsonDocument.h"
 #include "core/common/LocalTime.h"
@@ -14,6 +15,7 @@ void RegisterCommon()
     Types::Register<BtnEvent, IOUtils, JsonDocument, LocalTime>();
     TypeBuilder<SceneObject> sceneObject;
     SceneObjectExtend::Describe(sceneObject);
+    CommonExtensions::Describe();
 }
 
 } // namespace vandrel

@@ -13,6 +13,8 @@ namespace vandrel {
 
 namespace {
 
+constexpr int kSlideFrames = 8;
+
 // Empty while the place cannot be reached.
 using Place = std::function<std::optional<Vector2>()>;
 
@@ -64,6 +66,19 @@ ReplayCommand AtPlace(const std::string& text, void (*action)(Vector2))
         if (point)
             action(*point);
         return point.has_value();
+    }};
+}
+
+// A finger passes through the points between. A drag counts from where it is recognised, so a jump would drag nothing.
+ReplayCommand Slide(const std::string& text)
+{
+    return {[place = ParsePlace(text), framesLeft = kSlideFrames]() mutable {
+        const std::optional<Vector2> goal = place();
+        if (!goal)
+            return false;
+        const bool arrives = framesLeft == 1 || !Input::IsButtonHeld();
+        InputQueue::Move(arrives ? *goal : Lerp(Input::PointerPosition(), *goal, 1.f / framesLeft--));
+        return arrives;
     }};
 }
 
@@ -132,7 +147,7 @@ ReplayCommand ReplayCommand::Parse(std::string_view line)
     if (verb == "press")
         return AtPlace(rest, [](Vector2 point) { InputQueue::Press(point); });
     if (verb == "move")
-        return AtPlace(rest, [](Vector2 point) { InputQueue::Move(point); });
+        return Slide(rest);
     if (verb == "key")
         return StrikeKey(rest);
     if (verb == "resize")

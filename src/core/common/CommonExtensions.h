@@ -1,0 +1,22 @@
+// Operations that scripts call as methods of the engine class that each one takes first.
+#pragma once
+
+#include "engine/reflect/Ref.h"
+
+#include <vector>
+
+namespace vandrel {
+
+class Material;
+class Renderer;
+
+class CommonExtensions {
+public:
+    static void Describe();
+
+    // The shared ones: no copy is made for the renderer.
+    static Ref<Material> GetMaterial(const Renderer& render);
+    static std::vector<Ref<Material>> GetMaterials(const Renderer& render);
+};
+
+} // namespace vandrel
