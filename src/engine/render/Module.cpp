@@ -34,7 +34,7 @@ void DescribeHelpers()
 void RegisterRender()
 {
     DescribeHelpers();
-    Types::Register<Texture, RenderTexture, Sprite, Shader, PropertyBlock, Material, Mesh>();
+    Types::Register<Texture, RenderTexture, Sprite, Shader, ScriptPropertyBlock, Material, Mesh>();
     Types::Register<Camera, Renderer, SpriteRenderer, MeshFilter, MeshRenderer>();
 
     AddPictureAssetKinds();

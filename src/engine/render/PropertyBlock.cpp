@@ -4,9 +4,8 @@
 
 namespace vandrel {
 
-void PropertyBlock::Describe(TypeBuilder<PropertyBlock>& type)
+void ScriptPropertyBlock::Describe(TypeBuilder<ScriptPropertyBlock>& type)
 {
-    type.ForScripts().New<>();
     DescribeAccessors(type);
 }
 

@@ -9,8 +9,6 @@ namespace vandrel {
 
 class PropertyBlock {
 public:
-    static void Describe(TypeBuilder<PropertyBlock>& type);
-
     PropertyBlock() = default;
     PropertyBlock(const PropertyBlock&) = default;
     PropertyBlock& operator=(const PropertyBlock&) = default;
@@ -67,6 +65,14 @@ private:
 
     std::map<std::string, Vector4, std::less<>> values;
     std::map<std::string, Ref<Texture>, std::less<>> textures;
+};
+
+// A block as scripts hold it: by reference, so that its setters change the block and not a copy of it.
+class ScriptPropertyBlock : public RefCounted, public PropertyBlock {
+public:
+    static void Describe(TypeBuilder<ScriptPropertyBlock>& type);
+
+    explicit ScriptPropertyBlock(const PropertyBlock& values = {}) : PropertyBlock(values) {}
 };
 
 } // namespace vandrel

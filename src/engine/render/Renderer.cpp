@@ -26,8 +26,8 @@ void Renderer::Describe(TypeBuilder<Renderer>& type)
         .Property("bounds", &Renderer::WorldBounds)
         .Property("materials", &Renderer::OwnMaterials, &Renderer::SetSharedMaterials)
         .Property("material", &Renderer::OwnMaterial, &Renderer::SetSharedMaterial)
-        .Method("GetPropertyBlock", [](const Renderer& self) { return self.properties; })
-        .Method("SetPropertyBlock", [](Renderer& self, const PropertyBlock& block) { self.properties = block; });
+        .Method("GetPropertyBlock", [](const Renderer& self) { return MakeRef<ScriptPropertyBlock>(self.properties); })
+        .Method("SetPropertyBlock", [](Renderer& self, const ScriptPropertyBlock& block) { self.properties = block; });
 }
 
 void Renderer::SetSharedMaterial(Ref<Material> material)
