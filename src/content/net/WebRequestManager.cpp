@@ -1,6 +1,7 @@
 #include "content/net/WebRequestManager.h"
 
 #include "core/common/JsonDocument.h"
+#include "core/keys/BuildWatermark.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -122,6 +123,7 @@ RequestHeaders WebRequestManager::ParseHeaders(const std::string& headersJson)
 void WebRequestManager::OnCreate()
 {
     GetSceneObject()->KeepAcrossScenes();
+    BuildWatermark::Touch();
 }
 
 void WebRequestManager::OnFixedUpdate()
