@@ -34,6 +34,13 @@ Ref<Transform> PlacerOf(const Transform& transform)
     return transform.Parent() && HasGroup(*transform.Parent()) ? transform.Parent() : nullptr;
 }
 
+// Empty unless a group on the parent asks for the transform's sizes.
+Ref<Transform> MeasurerOf(const Transform& transform)
+{
+    const Ref<Transform> placer = PlacerOf(transform);
+    return placer && ControllersOn(*placer).back()->MeasuresChildren() ? placer : nullptr;
+}
+
 int DepthOf(const Transform& transform)
 {
     return transform.Parent() ? 1 + DepthOf(*transform.Parent()) : 0;
@@ -127,7 +134,7 @@ LayoutSizes Layout::Measure(const UiRect& rect, int axis)
 
 void Layout::MarkDirty(const Component& component)
 {
-    for (Ref<Transform> step = component.GetTransform(); step; step = PlacerOf(*step)) {
+    for (Ref<Transform> step = component.GetTransform(); step; step = MeasurerOf(*step)) {
         for (const Ref<LayoutController>& controller : ControllersOn(*step))
             controller->MarkDirty();
     }

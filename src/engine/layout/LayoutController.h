@@ -12,6 +12,9 @@ public:
     virtual bool ArrangesChildren() const { return false; }
     virtual void Arrange(int axis) = 0;
 
+    // Whether the sizes that its children ask for matter to it.
+    virtual bool MeasuresChildren() const { return false; }
+
     void MarkDirty() { isDirty = true; }
 
     // Marked, or one of the rectangles that it watches has come, gone or changed its size.

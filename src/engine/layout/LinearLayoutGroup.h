@@ -26,6 +26,7 @@ public:
 
     LayoutSizes MeasureLayout(int axis) override;
     void Arrange(int axis) override;
+    bool MeasuresChildren() const override { return childControlWidth || childControlHeight; }
 
 protected:
     explicit LinearLayoutGroup(int mainAxis) : mainAxis(mainAxis) {}

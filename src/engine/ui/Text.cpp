@@ -53,24 +53,14 @@ float Text::PixelsPerUnit() const
 
 TextSettings Text::GenerationSettings(Vector2 extents) const
 {
-    return {
-        .typeface = TypefaceOf(FontForDrawing()),
-        .fallback = TypefaceOf(Font::Default()),
-        .color = GetColor(),
-        .fontSize = fontSize,
-        .fontStyle = fontStyle,
-        .lineSpacing = lineSpacing,
-        .richText = richText,
-        .extents = extents,
-        .pivot = GetUiRect()->Pivot(),
-        .pixelsPerUnit = PixelsPerUnit(),
-        .alignment = alignment,
-        .horizontalOverflow = horizontalOverflow,
-        .verticalOverflow = verticalOverflow,
-        .bestFit = bestFit,
-        .bestFitMinSize = bestFitMinSize,
-        .bestFitMaxSize = bestFitMaxSize,
-    };
+    TextSettings settings = style;
+    settings.typeface = TypefaceOf(FontForDrawing());
+    settings.fallback = TypefaceOf(Font::Default());
+    settings.color = GetColor();
+    settings.extents = extents;
+    settings.pivot = GetUiRect()->Pivot();
+    settings.pixelsPerUnit = PixelsPerUnit();
+    return settings;
 }
 
 LayoutSizes Text::MeasureLayout(int axis)

@@ -19,26 +19,26 @@ public:
     void SetFont(Ref<Font> value) { ChangeMeshAndLayout(font, std::move(value)); }
     Ref<Font> FontForDrawing() const { return font ? font : Font::Default(); }
 
-    int FontSize() const { return fontSize; }
-    void SetFontSize(int value) { ChangeMeshAndLayout(fontSize, value); }
-    FontStyle GetFontStyle() const { return fontStyle; }
-    void SetFontStyle(FontStyle value) { ChangeMeshAndLayout(fontStyle, value); }
-    float LineSpacing() const { return lineSpacing; }
-    void SetLineSpacing(float value) { ChangeMeshAndLayout(lineSpacing, value); }
-    bool IsRichText() const { return richText; }
-    void SetRichText(bool value) { ChangeMeshAndLayout(richText, value); }
-    TextAnchor Alignment() const { return alignment; }
-    void SetAlignment(TextAnchor value) { ChangeMesh(alignment, value); }
-    HorizontalOverflow GetHorizontalOverflow() const { return horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalOverflow value) { ChangeMeshAndLayout(horizontalOverflow, value); }
-    VerticalOverflow GetVerticalOverflow() const { return verticalOverflow; }
-    void SetVerticalOverflow(VerticalOverflow value) { ChangeMesh(verticalOverflow, value); }
-    bool IsBestFit() const { return bestFit; }
-    void SetBestFit(bool value) { ChangeMesh(bestFit, value); }
-    int BestFitMinSize() const { return bestFitMinSize; }
-    void SetBestFitMinSize(int value) { ChangeMesh(bestFitMinSize, value); }
-    int BestFitMaxSize() const { return bestFitMaxSize; }
-    void SetBestFitMaxSize(int value) { ChangeMesh(bestFitMaxSize, value); }
+    int FontSize() const { return style.fontSize; }
+    void SetFontSize(int value) { ChangeMeshAndLayout(style.fontSize, value); }
+    FontStyle GetFontStyle() const { return style.fontStyle; }
+    void SetFontStyle(FontStyle value) { ChangeMeshAndLayout(style.fontStyle, value); }
+    float LineSpacing() const { return style.lineSpacing; }
+    void SetLineSpacing(float value) { ChangeMeshAndLayout(style.lineSpacing, value); }
+    bool IsRichText() const { return style.richText; }
+    void SetRichText(bool value) { ChangeMeshAndLayout(style.richText, value); }
+    TextAnchor Alignment() const { return style.alignment; }
+    void SetAlignment(TextAnchor value) { ChangeMesh(style.alignment, value); }
+    HorizontalOverflow GetHorizontalOverflow() const { return style.horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalOverflow value) { ChangeMeshAndLayout(style.horizontalOverflow, value); }
+    VerticalOverflow GetVerticalOverflow() const { return style.verticalOverflow; }
+    void SetVerticalOverflow(VerticalOverflow value) { ChangeMesh(style.verticalOverflow, value); }
+    bool IsBestFit() const { return style.bestFit; }
+    void SetBestFit(bool value) { ChangeMesh(style.bestFit, value); }
+    int BestFitMinSize() const { return style.bestFitMinSize; }
+    void SetBestFitMinSize(int value) { ChangeMesh(style.bestFitMinSize, value); }
+    int BestFitMaxSize() const { return style.bestFitMaxSize; }
+    void SetBestFitMaxSize(int value) { ChangeMesh(style.bestFitMaxSize, value); }
 
     // In the rectangle's units: the width on one line, and the height at the rectangle's width.
     virtual float PreferredWidth() const { return WidthOf(text); }
@@ -67,17 +67,7 @@ protected:
 private:
     std::string text;
     Ref<Font> font;
-    int fontSize = 14;
-    FontStyle fontStyle = FontStyle::Normal;
-    float lineSpacing = 1;
-    bool richText = true;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
-    VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
-    bool bestFit = false;
-    int bestFitMinSize = 10;
-    int bestFitMaxSize = 40;
-
+    TextSettings style; // what comes from the font, the colour and the rectangle is filled in on use
     TextGenerator generator;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/layout/Layout.h"
 
+#include "engine/layout/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "support/UiTest.h"
 
@@ -40,6 +41,10 @@ TEST_F(LayoutTest, ARowSharesItsWidthByMinimumThenPreferredThenFlexible)
     row->GetUiRect()->SetSize({190, 100});
     RunFrames();
     EXPECT_THAT(Places(row), ElementsAre("10,55 100x40", "130,5 50x90"));
+
+    row->GetComponentInChildren<LayoutElement>()->SetPreferredWidth(50);
+    RunFrames();
+    EXPECT_THAT(Places(row), ElementsAre("10,55 50x40", "80,5 100x90"));
 }
 
 TEST_F(LayoutTest, AFittedColumnFollowsItsChildren)

@@ -186,6 +186,7 @@ TEST_F(CanvasTest, OnlyWhatChangedIsRebuilt)
     The<Text>("Label")->SetText("另一个");
     RunFrames(3);
     EXPECT_EQ(RebuildCounter::count, 1);
+    EXPECT_EQ(CountingColumn::count, 0) << "the column leaves its children's sizes alone";
 }
 
 TEST_F(CanvasTest, IconsFromOneTextureShareADrawCall)
