@@ -11,7 +11,7 @@ void RegisterPackage()
     using enum EOperationStatus;
     Types::RegisterEnum<EOperationStatus>(
         {{"None", None}, {"Processing", Processing}, {"Succeed", Succeed}, {"Failed", Failed}}, Access::Scripts);
-    Types::Register<AssetInfo, DownloadStatus, HandleBase, AssetHandle, AssetBundleHandle>();
+    Types::Register<AssetInfo, DownloadStatus, HandleBase, LoadTask, AssetHandle, AssetBundleHandle>();
     FrameLoop::AtShutdown(Caskels::Destroy);
 }
 

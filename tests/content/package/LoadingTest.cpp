@@ -134,6 +134,37 @@ TEST_F(Loading, ASynchronousLoadFromABrokenServerFailsAndTheNextTriesAfresh)
     EXPECT_EQ(TextOf(Load("art")), "art text");
 }
 
+TEST_F(Loading, ScriptsWorkWithHandles)
+{
+    Start();
+    SetGlobal("handle", Load("art"));
+    SetGlobal("bundleHandle", Caskels::LoadAssetbundleSync("inside.assetbundle"));
+    Lua(R"(
+        equal(handle.Status, EOperationStatus.Processing)
+        equal(handle:GetAssetInfo().AssetPath, "Assets/ArtResources/art/a.txt")
+        equal(handle:GetDownloadStatus().IsDone, false)
+        handle:SetCallbackArgs("mine")
+        handle:Completed(function(done) result = done.AssetObject.text .. " " .. done:GetCallBackArgs() end)
+        Routine.Start(function()
+            while not handle.Task.IsCompleted do Routine.NextFrame() end
+            awaited = true
+        end)
+
+        local bundle = bundleHandle.AssetBundleObj
+        equal(bundle.name, "inside.assetbundle")
+        equal(bundle:GetMainAsset().text, "inside text")
+        equal(bundle:GetMainAsset(Sprite), nil)
+        equal(bundle:LoadAsset(bundle:GetAllAssetNames()[1], TextAsset), bundle:GetMainAsset())
+    )");
+    ASSERT_TRUE(RunUntil([&] { return Eval<bool>("awaited == true"); }));
+    Lua(R"(
+        equal(result, "art text mine")
+        equal({handle.Status, handle.Progress, handle.LastError}, {2, 1, ""})
+        handle:Release()
+        equal(handle.IsValid, false)
+    )");
+}
+
 TEST_F(Loading, OperationsRunInOrderOfPriority)
 {
     std::string order;

@@ -12,7 +12,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/crypto/Cipher.h"
 #include "support/ContentHost.h"
-#include "support/EngineTest.h"
+#include "support/ScriptTest.h"
 #include "support/HttpServer.h"
 #include "support/PackedContent.h"
 
@@ -21,7 +21,7 @@ namespace vandrel::test {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class PackageFixture : public EngineTest {
+class PackageFixture : public ScriptTest {
 protected:
     PackageFixture()
     {

@@ -13,6 +13,7 @@ void HandleBase::Describe(TypeBuilder<HandleBase>& type)
         .Property("Status", &HandleBase::Status)
         .Property("Progress", &HandleBase::Progress)
         .Property("LastError", &HandleBase::LastError)
+        .Property("Task", [](const Ref<HandleBase>& handle) { return LoadTask{handle}; })
         .Method("GetAssetInfo", &HandleBase::GetAssetInfo)
         .Method("GetDownloadStatus", &HandleBase::GetDownloadStatus)
         .Method("Completed", &HandleBase::Completed)
@@ -22,6 +23,11 @@ void HandleBase::Describe(TypeBuilder<HandleBase>& type)
         .Method("GetCallBackArgs", &HandleBase::GetCallBackArgs)
         .Method("Release", &HandleBase::Release)
         .Method("Dispose", &HandleBase::Dispose);
+}
+
+void LoadTask::Describe(TypeBuilder<LoadTask>& type)
+{
+    type.ForScripts().NotGlobal().Property("IsCompleted", [](const LoadTask& task) { return task.handle->IsCompleted(); });
 }
 
 void AssetHandle::Describe(TypeBuilder<AssetHandle>& type)
@@ -96,7 +102,7 @@ void HandleBase::Completed(const Callback& callback)
 
 Wait HandleBase::Task()
 {
-    return WaitUntil([self = Ref(this)] { return !self->IsValid() || self->provider->IsDone(); });
+    return WaitUntil([self = Ref(this)] { return self->IsCompleted(); });
 }
 
 void HandleBase::WaitForAsyncComplete()

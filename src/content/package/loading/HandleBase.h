@@ -29,8 +29,9 @@ public:
     void Completed(const Callback& callback);
     void ClearCallback() { callbacks.Clear(); }
 
-    // In a routine: `co_await handle->Task();`
+    // In a routine: `co_await handle->Task();`. A load whose package is destroyed never completes.
     Wait Task();
+    bool IsCompleted() const { return !IsValid() || (provider->IsDone() && !provider->WasAborted()); }
     void WaitForAsyncComplete();
 
     void SetCallbackArgs(Value value) { callbackArgs = std::move(value); }
@@ -46,6 +47,13 @@ private:
     Ref<ProviderOperation> provider;
     Value callbackArgs;
     Event<const Ref<HandleBase>&> callbacks;
+};
+
+// A handle's Task as scripts see it: `while not handle.Task.IsCompleted do Routine.NextFrame() end`
+struct LoadTask {
+    static void Describe(TypeBuilder<LoadTask>& type);
+
+    Ref<HandleBase> handle;
 };
 
 class AssetHandle final : public HandleBase {

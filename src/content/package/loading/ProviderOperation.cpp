@@ -17,7 +17,7 @@ void DownloadStatus::Describe(TypeBuilder<DownloadStatus>& type)
 Ref<ProviderOperation> ProviderOperation::Failed(AssetInfo assetInfo, std::string error)
 {
     const auto provider = MakeRef<ProviderOperation>(std::move(assetInfo), Loaders());
-    provider->AbortOperation(std::move(error));
+    provider->Fail(std::move(error));
     return provider;
 }
 

@@ -51,6 +51,7 @@ void AsyncOperationBase::AbortOperation(std::string reason)
     if (IsDone())
         return;
     const Ref keepAlive(this);
+    wasAborted = true;
     Fail(std::move(reason));
     callbacks.Clear();
     Finish();

@@ -21,6 +21,7 @@ public:
     bool IsDone() const { return status == EOperationStatus::Succeed || status == EOperationStatus::Failed; }
     bool Succeeded() const { return status == EOperationStatus::Succeed; }
     bool IsFinish() const { return isFinish; } // the completion has been delivered
+    bool WasAborted() const { return wasAborted; }
     const std::string& Error() const { return error; }
     float Progress() const { return progress; }
 
@@ -64,6 +65,7 @@ private:
     std::string packageName;
     bool isWaitForAsyncComplete = false;
     bool isFinish = false;
+    bool wasAborted = false;
     EOperationStatus status = EOperationStatus::None;
     std::string error;
     float progress = 0;
