@@ -12,7 +12,7 @@ packages=(
     libbox2d-dev librecast-dev
     libcurl4-openssl-dev libwebsockets-dev libcpp-httplib-dev ca-certificates
     libssl-dev zlib1g-dev libzip-dev
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+    libgtest-dev libgmock-dev libbenchmark-dev curl xvfb xdotool
 )
 
 missing=()

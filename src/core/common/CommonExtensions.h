@@ -7,12 +7,17 @@
 
 namespace vandrel {
 
+class AssetBundle;
 class Material;
+class Object;
 class Renderer;
 
 class CommonExtensions {
 public:
     static void Describe();
+
+    // The bundle's first asset. The type may be null.
+    static Ref<Object> GetMainAsset(AssetBundle& bundle, const Type* type = nullptr);
 
     // The shared ones: no copy is made for the renderer.
     static Ref<Material> GetMaterial(const Renderer& render);

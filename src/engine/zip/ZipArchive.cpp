@@ -72,8 +72,9 @@ void ZipArchive::Open(zip_source* source)
 {
     archive = OpenSource(source, ZIP_RDONLY | ZIP_CHECKCONS);
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    // An empty file passes for an archive without entries.
-    if (count <= 0)
+    // A file without bytes would pass for an archive without entries.
+    zip_stat_t whole;
+    if (zip_source_stat(source, &whole) != 0 || whole.size == 0)
         throw Error("cannot open the archive: it is empty");
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* const name = zip_get_name(archive, index, ZIP_FL_ENC_RAW);

@@ -88,7 +88,7 @@ void DefaultCacheFileSystem::SetParameter(const std::string& name, const std::an
         downloadCenter.maxConcurrency = std::max(std::any_cast<int>(value), 1);
     else if (name == "DOWNLOAD_MAX_REQUEST_PER_FRAME")
         downloadCenter.maxRequestPerFrame = std::max(std::any_cast<int>(value), 1);
-    else if (name == "RESUME_DOWNLOAD_MINIMUM_SIZE" || name == "RESUME_DOWNLOAD_RESPONSE_CODES")
+    else if (name == "RESUME_DOWNLOAD_MINMUM_SIZE" || name == "RESUME_DOWNLOAD_RESPONSE_CODES")
         CaskelLogger::Warning(name + " has no effect: downloads are not resumed");
     else
         CaskelLogger::Warning("Invalid parameter : " + name);
