@@ -1,4 +1,4 @@
-#include "benchmarks/Ratio.h"
+#include "Ratio.h"
 #include "content/package/Caskels.h"
 #include "content/package/format/ManifestCodec.h"
 #include "content/package/format/PackageFiles.h"
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <thread>
 
-namespace vandrel::bench {
+namespace vandrel {
 namespace {
 
 constexpr size_t kBundleSize = 8 << 20;
@@ -23,9 +23,12 @@ std::string ManifestOf(int bundles)
     constexpr int kAssetsPerBundle = 10;
     PackageManifest manifest;
     for (int id = 0; id < bundles; ++id) {
-        manifest.BundleList.push_back({.BundleName = fmt::format("ui/page{:05}.assetbundle", id), .FileHash = Md5Hex(std::to_string(id)), .DependBundleIDs = {id / 2}});
+        manifest.BundleList.push_back({.BundleName = fmt::format("ui/page{:05}.assetbundle", id),
+                                       .FileHash = Md5Hex(std::to_string(id)),
+                                       .DependBundleIDs = {id / 2}});
         for (int asset = 0; asset < kAssetsPerBundle; ++asset)
-            manifest.AssetList.push_back({fmt::format("{}UI/Page{:05}/picture{}.png", kAssetRoot, id, asset), id, {id / 2}});
+            manifest.AssetList.push_back(
+                {fmt::format("{}UI/Page{:05}/picture{}.png", kAssetRoot, id, asset), id, {id / 2}});
     }
     return ManifestCodec::Write(manifest);
 }
@@ -34,7 +37,8 @@ std::string ManifestOf(int bundles)
 void ManifestReading(benchmark::State& state)
 {
     const std::string large = ManifestOf(5000), small = ManifestOf(500);
-    ReportRatio(state, [&] { ManifestCodec::Read(large); }, [&] { ManifestCodec::Read(small); });
+    MeasureAgainst(
+        state, [&] { ManifestCodec::Read(large); }, [&] { ManifestCodec::Read(small); });
 }
 
 // Against memcpy: at most 3.
@@ -42,7 +46,9 @@ void Unscrambling(benchmark::State& state)
 {
     std::string bytes = SecureRandomBytes(kBundleSize), copy = bytes;
     const std::string key = SecureRandomBytes(17);
-    ReportRatio(state, [&] { Scramble(bytes, key); }, [&] { benchmark::DoNotOptimize(std::memcpy(copy.data(), bytes.data(), bytes.size())); });
+    MeasureAgainst(
+        state, [&] { Scramble(bytes, key); },
+        [&] { benchmark::DoNotOptimize(std::memcpy(copy.data(), bytes.data(), bytes.size())); });
 }
 
 PackageManifest PublishBundles(const fs::path& folder, int count)
@@ -74,7 +80,9 @@ void DownloadAll(const std::string& host, const fs::path& cache)
     Caskels::Initialize();
     const Ref<ResourcePackage> package = Caskels::CreatePackage("Bench");
     const auto remote = std::make_shared<test::ContentHost>(host);
-    RunUnpaced(package->InitializeAsync(HostPlayModeParameters{.CacheFileSystemParameters = FileSystemParameters::CreateDefaultCacheFileSystemParameters(remote, nullptr, cache)}));
+    RunUnpaced(package->InitializeAsync(HostPlayModeParameters{
+        .CacheFileSystemParameters =
+            FileSystemParameters::CreateDefaultCacheFileSystemParameters(remote, nullptr, cache)}));
     RunUnpaced(package->UpdatePackageManifestAsync("1"));
     const Ref<DownloaderOperation> downloader = package->CreateResourceDownloaderByLevel(INT_MAX, 10, 0);
     downloader->BeginDownload();
@@ -96,10 +104,11 @@ void Downloading(benchmark::State& state)
     const auto download = [&] { DownloadAll(server.Url(), test::TemporaryFolder().Path()); };
     const auto baseline = [&] {
         const test::TemporaryFolder output;
-        if (std::system(fmt::format("cd '{}' && {} 2>/dev/null && md5sum * >/dev/null", output.Path().string(), command).c_str()) != 0)
+        if (std::system(fmt::format("cd '{}' && {} 2>/dev/null && md5sum * >/dev/null", output.Path().string(), command)
+                            .c_str()) != 0)
             state.SkipWithError("curl or md5sum failed");
     };
-    ReportRatio(state, download, baseline);
+    MeasureAgainst(state, download, baseline);
 }
 
 BENCHMARK(ManifestReading);
@@ -107,4 +116,4 @@ BENCHMARK(Unscrambling);
 BENCHMARK(Downloading)->Iterations(2);
 
 } // namespace
-} // namespace vandrel::bench
+} // namespace vandrel

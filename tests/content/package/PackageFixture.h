@@ -12,9 +12,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/crypto/Cipher.h"
 #include "support/ContentHost.h"
-#include "support/ScriptTest.h"
 #include "support/HttpServer.h"
 #include "support/PackedContent.h"
+#include "support/ScriptTest.h"
 
 namespace vandrel::test {
 

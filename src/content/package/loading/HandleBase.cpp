@@ -27,7 +27,8 @@ void HandleBase::Describe(TypeBuilder<HandleBase>& type)
 
 void LoadTask::Describe(TypeBuilder<LoadTask>& type)
 {
-    type.ForScripts().NotGlobal().Property("IsCompleted", [](const LoadTask& task) { return task.handle->IsCompleted(); });
+    type.ForScripts().NotGlobal().Property("IsCompleted",
+                                           [](const LoadTask& task) { return task.handle->IsCompleted(); });
 }
 
 void AssetHandle::Describe(TypeBuilder<AssetHandle>& type)
