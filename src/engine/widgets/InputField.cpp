@@ -54,6 +54,15 @@ void InputField::OnPointerDown(PointerEventData& event)
         MoveCaret(firstShown + textComponent->Generator().CharacterAt(*point * textComponent->PixelsPerUnit()));
 }
 
+// A click that was passed on by another component comes without a press.
+void InputField::OnPointerClick(PointerEventData& event)
+{
+    if (isFocused)
+        return;
+    OnPointerDown(event);
+    OnPointerUp(event);
+}
+
 void InputField::OnSelect(EventData&)
 {
     BeginEdit();

@@ -6,7 +6,7 @@
 
 namespace vandrel {
 
-class InputField : public Selectable, public DeselectHandler, public UpdateSelectedHandler {
+class InputField : public Selectable, public PointerClickHandler, public DeselectHandler, public UpdateSelectedHandler {
 public:
     static void Describe(TypeBuilder<InputField>& type);
 
@@ -17,6 +17,7 @@ public:
     bool IsFocused() const { return isFocused; }
 
     void OnPointerDown(PointerEventData& event) override;
+    void OnPointerClick(PointerEventData& event) override;
     void OnSelect(EventData& event) override;
     void OnDeselect(EventData&) override { EndEdit(); }
     void OnUpdateSelected(EventData& event) override;
