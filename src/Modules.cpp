@@ -1,7 +1,7 @@
 #include "Modules.h"
 
-#include "content/package/Module.h"
 #include "content/net/Module.h"
+#include "content/package/Module.h"
 #include "core/common/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
@@ -23,6 +23,7 @@
 #include "engine/tween/Module.h"
 #include "engine/ui/Module.h"
 #include "engine/widgets/Module.h"
+#include "skilleditor/Module.h"
 
 namespace vandrel {
 
@@ -52,6 +53,8 @@ void RegisterModules()
     RegisterContentNet();
     RegisterScripting();
     RegisterPackage();
+
+    RegisterSkillEditor();
 }
 
 } // namespace vandrel

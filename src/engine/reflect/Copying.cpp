@@ -39,15 +39,18 @@ void Redirect(const Type& type, void* place, CopyMap& copies)
         if (void* value = type.optional->get(place))
             Redirect(*type.element, value, copies);
         return;
-    case Kind::Any:
-        if (const Value& value = *static_cast<Value*>(place); value.HasValue())
-            Redirect(value.GetType(), value.Address(), copies);
-        return;
+    case Kind::Any: return Deepen(*static_cast<Value*>(place), copies);
     default: return;
     }
 }
 
 } // namespace
+
+void Deepen(Value& value, CopyMap& copies)
+{
+    if (value.HasValue())
+        Redirect(value.GetType(), value.Address(), copies);
+}
 
 void CopyMembers(const RefCounted& from, RefCounted& to, CopyMap& copies)
 {
@@ -55,7 +58,7 @@ void CopyMembers(const RefCounted& from, RefCounted& to, CopyMap& copies)
         if (!member->isReadable)
             continue;
         Value value = member->Get(const_cast<RefCounted*>(&from));
-        Redirect(value.GetType(), value.Address(), copies);
+        Deepen(value, copies);
         if (member->form == Member::Form::Field)
             member->type->operations->assign(member->Address(&to), value.Address());
         else

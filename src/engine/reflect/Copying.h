@@ -10,6 +10,9 @@ namespace vandrel {
 // From originals to their copies. A reference to an engine Object that is not listed is shared, not copied.
 using CopyMap = std::unordered_map<const RefCounted*, Ref<RefCounted>>;
 
+// Replaces each plain object that the value holds, however deep, by a copy.
+void Deepen(Value& value, CopyMap& copies);
+
 // `to` must be of the class of `from`.
 void CopyMembers(const RefCounted& from, RefCounted& to, CopyMap& copies);
 

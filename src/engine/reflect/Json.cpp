@@ -186,6 +186,8 @@ private:
     {
         if (json.is_string() && rules.resolve)
             return Value(rules.resolve(json, type)).ConvertTo(type).AsObject();
+        if (!rules.resolve && !place.empty() && type.IsA(TypeOf<Object>()))
+            return nullptr; // in a record, a link into the game that wrote it
         const Json& className = Expect(json.is_object(), json, type).value(kClassKey, Json());
         const Type& actual = className.is_string() ? FindType(className) : type;
         if (!actual.IsA(type))

@@ -47,6 +47,7 @@ struct Member {
     bool isStatic = false;
     bool isReadable = true;
     bool isWritable = true;
+    bool isMadeOnDemand = false; // cannot be replaced, but what it contains can be changed
 
     const Type* type = nullptr; // of a field or a property
     void* (*locate)(const ErasedPointer& target, void* self) = nullptr;

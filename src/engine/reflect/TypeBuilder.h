@@ -83,6 +83,18 @@ public:
         return *this;
     }
 
+    // A static container that `reach` fills on first use. Scripts get a live view, as of any field.
+    template <class F>
+    TypeBuilder& FieldOnDemand(const char* name, F& (*reach)())
+    {
+        const auto locate = [](const ErasedPointer& target, void*) -> void* {
+            return &detail::Restore<F& (*)()>(target)();
+        };
+        AddField(name, FieldType<F>(), locate, detail::Erase(reach), true, false);
+        type.members.back().isMadeOnDemand = true;
+        return *this;
+    }
+
     // Wherever a callable is asked for, it is a member function, a function or a lambda without captures; the latter
     // two take the object first, as `T&` or `const Ref<T>&`. Leave the getter or the setter out with nullptr.
     template <class Getter, class Setter = std::nullptr_t>

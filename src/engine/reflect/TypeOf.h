@@ -296,6 +296,8 @@ Type& AddNumber(Kind kind, bool isSigned)
 template <class T>
 const Type& Make(T*)
 {
+    static_assert(!std::same_as<T, std::string_view> && (!std::is_pointer_v<T> || std::same_as<T, const Type*>),
+                  "what is held must own its contents: use std::string or Ref");
     if constexpr (std::is_void_v<T>)
         return Add<std::nullptr_t>(Kind::Void);
     else if constexpr (std::same_as<T, bool>)

@@ -213,7 +213,7 @@ size_t View::PositionAt(Machine& machine, lua_State* L, int index, size_t count)
 
 void* View::ResolveForWriting() const
 {
-    if (!field.isWritable && viewed.kind != Kind::Event)
+    if (!field.isWritable && !field.isMadeOnDemand && viewed.kind != Kind::Event)
         throw Error("it is read-only");
     return Resolve();
 }
