@@ -7,6 +7,7 @@
 #include "core/logging/Module.h"
 #include "core/scripting/Module.h"
 #include "core/settings/Module.h"
+#include "engine/animation/Module.h"
 #include "engine/assets/Module.h"
 #include "engine/audio/Module.h"
 #include "engine/bundles/Module.h"
@@ -35,6 +36,7 @@ void RegisterModules()
     RegisterBundles();
     RegisterScene();
     RegisterTween();
+    RegisterAnimation();
     RegisterScript();
     RegisterInput();
     RegisterRender();

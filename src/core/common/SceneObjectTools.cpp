@@ -1,6 +1,7 @@
 #include "core/common/SceneObjectTools.h"
 
 #include "core/common/SceneObjectExtend.h"
+#include "engine/animation/Animation.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Copying.h"
 
@@ -60,6 +61,12 @@ Ref<Component> SceneObjectTools::CopyComponent(const Component& original, SceneO
 void SceneObjectTools::DestroyComponent(SceneObject& go, const Type& type)
 {
     Destroy(go.GetComponent(type));
+}
+
+void SceneObjectTools::DestroyEmptyAnimation(SceneObject& go)
+{
+    if (const Ref<Animation> animation = go.GetComponent<Animation>(); animation && animation->GetClipCount() == 0)
+        Destroy(animation);
 }
 
 Ref<SceneObject> SceneObjectTools::FindChildByName(SceneObject& go, const std::string& name)

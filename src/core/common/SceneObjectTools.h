@@ -29,6 +29,7 @@ public:
     }
 
     static void DestroyComponent(SceneObject& go, const Type& type);
+    static void DestroyEmptyAnimation(SceneObject& go);
 
     // Tries the path at which the name was last found, under whichever root; then searches from `go` itself down, last
     // children first. This and the masked SetLayers throw when more than 1024 objects are pending at once.
