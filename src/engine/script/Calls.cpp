@@ -29,7 +29,7 @@ private:
     };
 };
 
-[[noreturn]] void RefuseCount(const Function& function, size_t given)
+[[noreturn, gnu::noinline]] void RefuseCount(const Function& function, size_t given)
 {
     const size_t self = function.isMethod, least = function.required - self, most = function.parameters.size() - self;
     throw Error("takes {} argument{}, got {}{}",
@@ -38,7 +38,7 @@ private:
                 function.isMethod && given < function.required ? " (a method is called with a colon)" : "");
 }
 
-[[noreturn]] void RefuseArgument(const Function& function, size_t position, const std::exception& fault)
+[[noreturn, gnu::noinline]] void RefuseArgument(const Function& function, size_t position, const std::exception& fault)
 {
     if (function.isMethod && position == 1)
         throw Error("self: {}", fault.what());
@@ -97,7 +97,7 @@ int ScoreOf(Machine& machine, lua_State* L, const Function& function, size_t giv
     return score;
 }
 
-const Function& ChooseOverload(Machine& machine, lua_State* L, const Member& member, size_t given)
+[[gnu::noinline]] const Function& ChooseOverload(Machine& machine, lua_State* L, const Member& member, size_t given)
 {
     const Function* best = nullptr;
     int bestScore = 0;
@@ -115,7 +115,8 @@ const Function& ChooseOverload(Machine& machine, lua_State* L, const Member& mem
     throw Error("no form of it takes ({})", Join(kinds, ", "));
 }
 
-int CallMember(lua_State* L)
+// Every call from a script comes through here, so its steps are compiled into one function.
+[[gnu::flatten]] int CallMember(lua_State* L)
 {
     const auto [machine, member] = ContextOf<Callee>(L);
     const auto call = [&] {

@@ -200,6 +200,14 @@ Fit FitOfNumber(double number, const Type& type)
     }
 }
 
+// As everywhere in Lua, a number serves as a string, and a string that spells a number as that number.
+Fit FitOfString(bool spellsNumber, const Type& type)
+{
+    if (type.kind == Kind::Integer || type.kind == Kind::Float || type.kind == Kind::Enum)
+        return When(spellsNumber, Fit::Loose);
+    return When(type.kind == Kind::String);
+}
+
 Fit FitOfBox(const Box& box, const Type& type)
 {
     const RefCounted* object = box.value.AsObject();
@@ -263,22 +271,8 @@ void Push(Machine& machine, lua_State* L, const Value& value)
     value.HasValue() ? Push(machine, L, value.GetType(), value.Address()) : lua_pushnil(L);
 }
 
-void ReadInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into)
+void ReadAnyKindInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into)
 {
-    // Most arguments are objects and floats, and they go the short way.
-    if (type.kind == Kind::Class) {
-        const Box* box = BoxAt(L, index);
-        if (const RefCounted* object = box ? box->value.AsObject() : nullptr; object && object->GetType().IsA(type)) {
-            into.Emplace<RefBase>(type, object);
-            return;
-        }
-    } else if (type.kind == Kind::Float && type.operations->size == sizeof(float) &&
-               lua_type(L, index) == LUA_TNUMBER) {
-        if (const double number = lua_tonumber(L, index); std::abs(number) <= std::numeric_limits<float>::max()) {
-            into.Emplace<float>(type, static_cast<float>(number));
-            return;
-        }
-    }
     ReadPlace(machine, L, index, type, into.Construct(type));
 }
 
@@ -309,7 +303,7 @@ Fit FitOf(Machine& machine, lua_State* L, int index, const Type& type)
     switch (lua_type(L, index)) {
     case LUA_TBOOLEAN: return When(type.kind == Kind::Bool);
     case LUA_TNUMBER: return FitOfNumber(lua_tonumber(L, index), type);
-    case LUA_TSTRING: return When(type.kind == Kind::String);
+    case LUA_TSTRING: return FitOfString(lua_isnumber(L, index), type);
     case LUA_TFUNCTION: return When(type.callback || &type == &TypeOf<ScriptFunction>());
     case LUA_TTABLE: return FitOfTable(TypeAt(machine, L, index), type);
     default: return BoxAt(L, index) ? FitOfBox(*BoxAt(L, index), type) : Fit::None;

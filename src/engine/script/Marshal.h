@@ -27,8 +27,27 @@ void Push(Machine& machine, lua_State* L, const Type& type, void* value);
 void Push(Machine& machine, lua_State* L, const Value& value);
 
 // Fills an empty value, or throws what was expected and what came.
-void ReadInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into);
+void ReadAnyKindInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into);
 Value Read(Machine& machine, lua_State* L, int index, const Type& type);
+
+// The same, with a short way for objects and floats, which most arguments are.
+inline void ReadInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into)
+{
+    if (type.kind == Kind::Float && type.operations->size == sizeof(float)) {
+        const double number = lua_tonumber(L, index); // 0 for what is no number
+        if (std::abs(number) <= std::numeric_limits<float>::max() && (number != 0 || lua_isnumber(L, index))) {
+            into.Emplace<float>(type, static_cast<float>(number));
+            return;
+        }
+    } else if (type.kind == Kind::Class) {
+        const Box* box = BoxAt(L, index);
+        if (const RefCounted* object = box ? box->value.AsObject() : nullptr; object && object->GetType().IsA(type)) {
+            into.Emplace<RefBase>(type, object);
+            return;
+        }
+    }
+    ReadAnyKindInto(machine, L, index, type, into);
+}
 
 // Sets a native callback to a Lua function, or adds the function to an event.
 void BindCallback(Machine& machine, lua_State* L, int index, const Type& type, void* callback);
