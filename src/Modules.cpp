@@ -1,8 +1,10 @@
 #include "Modules.h"
 
+#include "content/loader/Module.h"
 #include "content/net/Module.h"
 #include "content/package/Module.h"
 #include "core/common/Module.h"
+#include "core/loading/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
 #include "core/scripting/Module.h"
@@ -55,6 +57,8 @@ void RegisterModules()
     RegisterContentNet();
     RegisterScripting();
     RegisterPackage();
+    RegisterLoading();
+    RegisterLoader();
 
     RegisterSkillEditor();
 }

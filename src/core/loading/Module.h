@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+// Describes the loading screen and the splash.
+void RegisterLoading();
+
+} // namespace vandrel
