@@ -3,6 +3,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/events/Dispatch.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerShield.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace vandrel {
@@ -55,7 +56,10 @@ void EventSystem::DispatchInput()
 bool EventSystem::IsPointerOverUi(int finger) const
 {
     const auto pointer = pointers.find(finger);
-    return pointer != pointers.end() && pointer->second.Data().currentHit.sceneObject.Identity() != nullptr;
+    if (pointer == pointers.end())
+        return false;
+    const PointerEventData& data = pointer->second.Data();
+    return data.currentHit.sceneObject.Identity() != nullptr || PointerShield::Covers(data.position);
 }
 
 void EventSystem::Select(Ref<SceneObject> object)

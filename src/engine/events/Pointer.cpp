@@ -2,6 +2,7 @@
 
 #include "engine/events/Dispatch.h"
 #include "engine/events/EventSystem.h"
+#include "engine/input/PointerShield.h"
 
 namespace vandrel {
 
@@ -15,7 +16,7 @@ void Pointer::MoveTo(Vector2 position)
     data->delta = position - std::exchange(data->position, position);
     data->scrollDelta = {};
     const std::vector<RaycastHit> hits = Raycaster::RaycastAll(position);
-    data->currentHit = hits.empty() ? RaycastHit() : hits.front();
+    data->currentHit = hits.empty() || PointerShield::Covers(position) ? RaycastHit() : hits.front();
     Hover(data->currentHit.sceneObject);
 }
 

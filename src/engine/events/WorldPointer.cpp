@@ -3,6 +3,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/events/Dispatch.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerShield.h"
 
 #include <ranges>
 
@@ -48,7 +49,8 @@ void WorldPointer::DispatchInput()
 {
     Ref<SceneObject>& pressed = Immortal<WorldPointerState>().pressed;
     if (Input::WasButtonPressed()) {
-        pressed = Pick(Input::PointerPosition());
+        const Vector2 point = Input::PointerPosition();
+        pressed = PointerShield::Covers(point) ? nullptr : Pick(point);
         SendEvent(pressed, &WorldPointerHandler::OnWorldPointerDown);
     }
     if (Input::WasButtonReleased())

@@ -6,10 +6,12 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerShield.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <climits>
 
@@ -20,6 +22,7 @@ namespace {
 constexpr float kFontPixels = 16;
 constexpr float kShortestFrame = 0.0001f;
 constexpr float kWindowOpacity = 0.75f;
+constexpr const char* kScreenWindow = "##screen";
 constexpr char32_t kLastAscii = '~';
 
 constexpr std::pair<ImGuiKey, Key> kKeys[] = {
@@ -76,9 +79,20 @@ void BeginScreenWindow()
 {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
-    ImGui::Begin("##screen", nullptr,
+    ImGui::Begin(kScreenWindow, nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoBringToFrontOnFocus);
+}
+
+// Open popups count as windows.
+void ShieldWindows()
+{
+    const ImGuiWindow* const screen = ImGui::FindWindowByName(kScreenWindow);
+    const float height = ImGui::GetIO().DisplaySize.y;
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (window->Active && !window->Hidden && window->RootWindow == window && window != screen)
+            PointerShield::Add({window->Pos.x, height - window->Pos.y - window->Size.y, window->Size.x, window->Size.y});
+    }
 }
 
 // Dear ImGui's y runs down the screen.
@@ -109,11 +123,13 @@ void GuiContext::Close()
 {
     GuiContext& context = Immortal<GuiContext>();
     context.pieces.clear();
+    PointerShield::Clear();
     if (!std::exchange(context.isOpen, false))
         return;
     ImGui::End();
     ImGui::Render();
     context.TakePieces();
+    ShieldWindows();
 }
 
 void GuiContext::Submit(DrawList& list)
