@@ -5,9 +5,12 @@
 #include "content/package/Module.h"
 #include "core/common/Module.h"
 #include "core/loading/Module.h"
+#include "core/display/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
+#include "core/overlay/Module.h"
 #include "core/scripting/Module.h"
+#include "core/sdk/Module.h"
 #include "core/settings/Module.h"
 #include "engine/animation/Module.h"
 #include "engine/assets/Module.h"
@@ -59,6 +62,9 @@ void RegisterModules()
     RegisterPackage();
     RegisterLoading();
     RegisterLoader();
+    RegisterDisplay();
+    RegisterSdk();
+    RegisterOverlay();
 
     RegisterSkillEditor();
 }

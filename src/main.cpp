@@ -8,6 +8,7 @@
 #include "engine/replay/Replay.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/Window.h"
+#include "standins/device/StandInDevice.h"
 
 #include <atomic>
 #include <csignal>
@@ -16,7 +17,6 @@
 namespace vandrel {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kFailure = 1;
 
 std::atomic<bool> wasSignalled = false;
@@ -35,6 +35,7 @@ void Start(const Options& options)
     Resources::Mount(options.app / "resources");
     AudioDevice::usesSoundCard = !options.headless;
     RegisterModules();
+    standins::StandInDevice::Install();
     if (!options.headless)
         Window::Open(Application::Info().productName, options.width, options.height);
     if (!options.replay.empty())
@@ -42,15 +43,21 @@ void Start(const Options& options)
     Scenes::Load(options.scene);
 }
 
+double FrameSeconds()
+{
+    const int wanted = Application::targetFrameRate;
+    return 1.0 / (wanted > 0 ? wanted : Application::kDefaultFrameRate);
+}
+
 void RunFrames(const Options& options)
 {
     using Clock = std::chrono::steady_clock;
-    const auto length = std::chrono::duration<double>(options.step.value_or(kFrameSeconds));
 
     Clock::time_point due = Clock::now();
     for (int frame = 0; frame != options.frames && !Application::IsQuitRequested() && !wasSignalled; ++frame) {
         options.step ? FrameLoop::Step(*options.step) : FrameLoop::RunFrame();
 
+        const auto length = std::chrono::duration<double>(options.step.value_or(FrameSeconds()));
         const bool keepsToWallClock = !options.step || FrameLoop::IsWaitingForOutside();
         due = std::max(Clock::now(), due + std::chrono::round<Clock::duration>(length * keepsToWallClock));
         std::this_thread::sleep_until(due);

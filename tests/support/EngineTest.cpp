@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Application.h"
+#include "standins/device/StandInDevice.h"
 
 #include <thread>
 
@@ -19,6 +20,7 @@ RunningEngine::RunningEngine()
     Resources::Mount(BuildFolder() / "app/resources");
     Random::Seed(1);
     RegisterModules();
+    standins::StandInDevice::Install();
     FrameLoop::Step(0); // from here on the clocks stand still between frames
 }
 

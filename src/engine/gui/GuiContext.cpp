@@ -91,7 +91,8 @@ void ShieldWindows()
     const float height = ImGui::GetIO().DisplaySize.y;
     for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
         if (window->Active && !window->Hidden && window->RootWindow == window && window != screen)
-            PointerShield::Add({window->Pos.x, height - window->Pos.y - window->Size.y, window->Size.x, window->Size.y});
+            PointerShield::Add(
+                {window->Pos.x, height - window->Pos.y - window->Size.y, window->Size.x, window->Size.y});
     }
 }
 

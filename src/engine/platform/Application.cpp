@@ -28,6 +28,7 @@ void Application::Describe(TypeBuilder<Application>& type)
                          {"MacEditor", Platform::MacEditor},
                          {"WebGLPlayer", Platform::WebGLPlayer}})
         .Function("Quit", &Quit, 0)
+        .Field("targetFrameRate", &targetFrameRate)
         .StaticProperty("platform", [] { return Info().platform; })
         .StaticProperty("productName", [] { return Info().productName; })
         .StaticProperty("version", [] { return Info().version; })

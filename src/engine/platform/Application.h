@@ -48,6 +48,10 @@ public:
     static inline Event<bool> focusChanged;
     static inline Event<> quitting;
 
+    // The host paces the frames to this; 0 or less asks for the default.
+    static constexpr int kDefaultFrameRate = 60;
+    static inline int targetFrameRate = kDefaultFrameRate;
+
     // The engine gathers nothing, whatever these say; a port whose platform does must honour them.
     static inline bool analyticsEnabled = true;
     static inline bool deviceStatisticsEnabled = true;

@@ -22,11 +22,15 @@ public:
     static int Height() { return height; }
     static Vector2 Size() { return {width, height}; }
 
+    // The display's own resolution, from which the screen may be scaled.
+    static Vector2 DisplaySize() { return displaySize.value_or(Size()); }
+
     // What no cutout covers.
     static Rect SafeArea();
 
     // For the host. A size is never below one pixel.
     static void Resize(int newWidth, int newHeight);
+    static void SetDisplaySize(Vector2 size) { displaySize = glm::max(size, Vector2(1)); }
     static void SetUnsafeEdges(float left, float bottom, float right, float top);
 
     static inline bool staysAwake = false;
@@ -35,6 +39,7 @@ public:
 private:
     static inline int width = 720;
     static inline int height = 1280;
+    static inline std::optional<Vector2> displaySize;
     static inline Vector2 unsafeLow, unsafeHigh;
 };
 

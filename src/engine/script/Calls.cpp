@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/script/Classes.h"
+#include "engine/script/IgnoredArguments.h"
 #include "engine/script/Marshal.h"
 
 namespace vandrel::lua {
@@ -45,9 +46,16 @@ private:
     throw Error("argument {}: {}", position - function.isMethod, fault.what());
 }
 
+bool IgnoresTheRest(const Function& function)
+{
+    return !function.parameters.empty() && function.parameters.back() == &TypeOf<IgnoredArguments>();
+}
+
 // Continues after the arguments that are already there; parameter i comes from stack index i + 1.
 void ReadArguments(Machine& machine, lua_State* L, const Function& function, size_t given, Arguments& arguments)
 {
+    if (given > function.required && IgnoresTheRest(function))
+        given = std::min(given, function.parameters.size() - 1);
     if (given < function.required || given > function.parameters.size())
         RefuseCount(function, given);
     try {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+// Describes the display-cutout components.
+void RegisterDisplay();
+
+} // namespace vandrel

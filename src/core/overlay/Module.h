@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+// Describes the performance overlay and the log viewer.
+void RegisterOverlay();
+
+} // namespace vandrel
