@@ -29,6 +29,11 @@
 #include "engine/tween/Module.h"
 #include "engine/ui/Module.h"
 #include "engine/widgets/Module.h"
+#include "presentation/common/Module.h"
+#include "presentation/ui/controls/Module.h"
+#include "presentation/ui/events/Module.h"
+#include "presentation/ui/fitting/Module.h"
+#include "presentation/ui/media/Module.h"
 #include "skilleditor/Module.h"
 
 namespace vandrel {
@@ -67,6 +72,12 @@ void RegisterModules()
     RegisterOverlay();
 
     RegisterSkillEditor();
+
+    RegisterPresentationCommon();
+    RegisterUiControls();
+    RegisterUiEvents();
+    RegisterUiFitting();
+    RegisterUiMedia();
 }
 
 } // namespace vandrel

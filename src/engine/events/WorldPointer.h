@@ -16,6 +16,12 @@ struct WorldPointerHandler {
     virtual void OnWorldPointerUp() = 0;
 };
 
+// Every collider component derives from this, so that a handler can find the one on its object.
+struct WorldCollider {
+    virtual ~WorldCollider() = default;
+    virtual bool Is2D() const { return false; }
+};
+
 class WorldPointer {
 public:
     struct Hit {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+// Describes the components that hand pointer events on.
+void RegisterUiEvents();
+
+} // namespace vandrel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+// Describes the UI's sounds, the pitch shifter and the video interface.
+void RegisterUiMedia();
+
+} // namespace vandrel
