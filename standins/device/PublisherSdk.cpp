@@ -1,7 +1,10 @@
 #include "standins/device/PublisherSdk.h"
 
+#include "engine/base/Log.h"
 #include "engine/java/Java.h"
 #include "engine/platform/SystemInfo.h"
+
+#include <utility>
 
 namespace vandrel::standins {
 namespace {
@@ -34,6 +37,13 @@ void PublisherSdk::SetAnswer(const std::string& method, std::string message)
 void PublisherSdk::Send(std::string message)
 {
     Java::PostMessage("MirboSdkCallback", "onMirboMessageCallback", std::move(message));
+}
+
+JavaValue PublisherSdk::Call(const std::string& method, const JavaArguments& arguments)
+{
+    if (!std::exchange(hasIntroducedItself, true))
+        Log::Info("The publisher's SDK is a stand-in: logins and payments are pretended, and no money moves");
+    return StandInObject::Call(method, arguments);
 }
 
 } // namespace vandrel::standins

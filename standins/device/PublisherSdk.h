@@ -14,6 +14,12 @@ public:
 
     // A message of the SDK's own accord.
     static void Send(std::string message);
+
+    // The first call also says in the log what this is.
+    JavaValue Call(const std::string& method, const JavaArguments& arguments) override;
+
+private:
+    bool hasIntroducedItself = false;
 };
 
 } // namespace vandrel::standins

@@ -1,7 +1,6 @@
 #include "standins/device/StandInDevice.h"
 
 #include "engine/base/Immortal.h"
-#include "engine/base/Log.h"
 #include "engine/java/Java.h"
 
 namespace vandrel::standins {
@@ -46,8 +45,6 @@ void StandInDevice::Install()
 {
     Java::Install(Get());
     FrameLoop::AtShutdown([] { Get().display.uiThread.Stop(); });
-    Log::Info(
-        "The device and the publisher's SDK are a stand-in: every login and payment is pretended, and no money moves");
 }
 
 StandInDevice& StandInDevice::Get()

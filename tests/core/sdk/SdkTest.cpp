@@ -92,6 +92,7 @@ TEST_F(SdkTest, ASessionIsAnsweredInALaterFrameAndLogsNoSecret)
             "getPushToken()", "logout()", "exit()", "getUuid()"));
 
     const std::vector<std::string> log = TakeLog();
+    EXPECT_THAT(log, Contains(HasSubstr("no money moves")).Times(1));
     EXPECT_THAT(log, Contains("uid = 10001, account = guest"));
     EXPECT_THAT(log, Each(Not(testing::AnyOf(HasSubstr("stand-in-token"), HasSubstr(secret)))));
 }
