@@ -4,8 +4,8 @@
 #include "content/net/Module.h"
 #include "content/package/Module.h"
 #include "core/common/Module.h"
-#include "core/loading/Module.h"
 #include "core/display/Module.h"
+#include "core/loading/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
 #include "core/overlay/Module.h"
@@ -31,9 +31,11 @@
 #include "engine/widgets/Module.h"
 #include "presentation/common/Module.h"
 #include "presentation/ui/controls/Module.h"
+#include "presentation/ui/emoji/Module.h"
 #include "presentation/ui/events/Module.h"
 #include "presentation/ui/fitting/Module.h"
 #include "presentation/ui/media/Module.h"
+#include "presentation/ui/pictures/Module.h"
 #include "skilleditor/Module.h"
 
 namespace vandrel {
@@ -78,6 +80,8 @@ void RegisterModules()
     RegisterUiEvents();
     RegisterUiFitting();
     RegisterUiMedia();
+    RegisterUiPictures();
+    RegisterUiEmoji();
 }
 
 } // namespace vandrel

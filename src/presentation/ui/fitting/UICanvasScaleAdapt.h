@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/CanvasScaler.h"
-#include "presentation/ui/fitting/ReferenceScreen.h"
+#include "presentation/common/ReferenceScreen.h"
 
 namespace vandrel {
 

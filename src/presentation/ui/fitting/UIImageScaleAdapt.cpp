@@ -3,7 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
-#include "presentation/ui/fitting/ReferenceScreen.h"
+#include "presentation/common/ReferenceScreen.h"
 
 namespace vandrel {
 namespace {
