@@ -3,6 +3,7 @@
 #include "content/loader/Module.h"
 #include "content/net/Module.h"
 #include "content/package/Module.h"
+#include "core/boot/Module.h"
 #include "core/common/Module.h"
 #include "core/display/Module.h"
 #include "core/loading/Module.h"
@@ -82,6 +83,8 @@ void RegisterModules()
     RegisterUiMedia();
     RegisterUiPictures();
     RegisterUiEmoji();
+
+    RegisterBoot();
 }
 
 } // namespace vandrel

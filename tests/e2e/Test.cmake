@@ -1,1 +1,1 @@
-add_dependencies(${target} vandrel)
+add_dependencies(${target} vandrel vandrel-serve)

@@ -4,6 +4,7 @@
 #include "content/package/Caskels.h"
 #include "core/loading/MainProcess.h"
 #include "core/localisation/LangUtilText.h"
+#include "core/sdk/SDKManager.h"
 #include "core/settings/GameSetting.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Application.h"
@@ -61,6 +62,8 @@ void ResourcesUpdateMgr::StartLoginUpdate(std::function<void()> finishCall)
 {
     if (PackageSetUp::IsNotUpdateRes())
         return finishCall();
+    for (const char* const event : {"start_update_res", "load_local_ver", "load_server_ver"})
+        SDKManager::Instance()->GameInvokeInitReport(event);
 
     const bool isSmallDevice = SystemInfo::MemoryMegabytes() <= kSmallDeviceMegabytes;
     const Ref<DownloaderOperation> downloader =
@@ -77,7 +80,9 @@ void ResourcesUpdateMgr::StartLoginUpdate(std::function<void()> finishCall)
     downloader->DownloadFinishCallback = [finishCall](const DownloaderFinishData& data) {
         OnLoginFinished(data.Succeed, finishCall);
     };
+    SDKManager::Instance()->GameInvokeQuenrixReport("startUpdateCdn");
     ReportFigures();
+    SDKManager::Instance()->GameInvokeRussianReport("kaishigengxin");
     Begin(*downloader);
 }
 
@@ -139,8 +144,8 @@ Ref<DownloaderOperation> ResourcesUpdateMgr::CreateDownloader(int level, int dow
     totalDownloadCount = downloader->TotalDownloadCount();
     totalDownloadBytes = downloader->TotalDownloadBytes();
     StoreProgress({});
-    Log::Info("===Check Lv.{}  Res Update Result，need download file: {}， total size: {}===", level,
-              totalDownloadCount, totalDownloadBytes);
+    Log::Info("===Check Lv.{}  Res Update Result，need download file: {}， total size: {}===", level, totalDownloadCount,
+              totalDownloadBytes);
     return downloader;
 }
 
@@ -178,6 +183,7 @@ void ResourcesUpdateMgr::OnLoginProgress(const DownloadUpdateData& data)
     bool passedMilestone = false;
     for (const Milestone& milestone : kMilestones) {
         if (curDownProgress < milestone.progress && data.Progress >= milestone.progress) {
+            SDKManager::Instance()->GameInvokeRussianReport(milestone.event);
             passedMilestone = true;
         }
     }
@@ -204,6 +210,9 @@ void ResourcesUpdateMgr::OnLoginFinished(bool succeeded, const std::function<voi
             [finishCall] { StartLoginUpdate(finishCall); }, LangUtilText::Get("退出"), [] { Application::Quit(); });
         return;
     }
+    SDKManager::Instance()->GameInvokeInitReport("update_res_completed");
+    SDKManager::Instance()->GameInvokeQuenrixReport("endUpdateCdn");
+    SDKManager::Instance()->GameInvokeRussianReport("wanchenggengxin");
     ReportFigures();
     finishCall();
 }
@@ -213,6 +222,10 @@ void ResourcesUpdateMgr::ReportFigures()
 {
     if (GameSetting::LanguageSign != "Roro")
         return;
+    SDKManager::Instance()->GameInvokeMethod(
+        "quenrix_trackCdnDownload",
+        fmt::format(R"({{"resourceName":"start.bundle","version":"1.0","totalSize":"{}","currentSize":"{}","speed":"{}"}})",
+                    totalDownloadBytes, curDownloadBytes, avgDownloadSpeed));
 }
 
 } // namespace vandrel

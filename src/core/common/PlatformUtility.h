@@ -12,6 +12,7 @@ public:
     static bool IsIPhone() { return Is(Platform::IPhonePlayer); }
     static bool IsEditor() { return Is(Platform::WindowsEditor) || Is(Platform::MacEditor); }
     static bool IsWebGL() { return Is(Platform::WebGLPlayer); }
+    static bool Is64Bit() { return sizeof(void*) == 8; }
 
     // True for the editor on macOS, and false for the one on Windows.
     static bool IsWindows() { return Is(Platform::WindowsPlayer) || Is(Platform::MacEditor); }

@@ -1,1 +1,1 @@
-return { title = "Vandrel sample" }
+return { greeting = "欢迎回来，%s", guest = "旅行者" }

@@ -1,4 +1,10 @@
 -- The client runs this file and then calls Main.
 function Main()
-    require("launcher").Start()
+    Routine.Start(require("launcher").Run)
+end
+
+-- The scripts are about to end or to restart. What they put on the screen goes with them.
+function OnDestroy()
+    local home = package.loaded.home
+    if home then home.Close() end
 end

@@ -1,7 +1,0 @@
-local game = {}
-
-function game.Open()
-    print(require("settings").title)
-end
-
-return game
