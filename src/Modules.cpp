@@ -9,6 +9,7 @@
 #include "core/loading/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
+#include "core/luautil/Module.h"
 #include "core/overlay/Module.h"
 #include "core/scripting/Module.h"
 #include "core/sdk/Module.h"
@@ -85,6 +86,7 @@ void RegisterModules()
     RegisterUiEmoji();
 
     RegisterBoot();
+    RegisterLuaUtil();
 }
 
 } // namespace vandrel

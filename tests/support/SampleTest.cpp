@@ -47,7 +47,8 @@ std::string SampleTest::Play(const std::string& replay, std::vector<std::string>
 
 std::string SampleTest::PlayPage(const std::string& name, const std::string& replay)
 {
-    return Play(fmt::format("tap Home/Pages/{}\nwait-for Page/Back\n{}\ntap Page/Back\n{}", name, replay, kWaitForHome));
+    return Play(
+        fmt::format("tap Home/Pages/{}\nwait-for Page/Back\n{}\ntap Page/Back\n{}", name, replay, kWaitForHome));
 }
 
 ProgramResult SampleTest::Run(std::string_view replay, std::vector<std::string> moreArguments)

@@ -68,7 +68,8 @@ std::string TrimForLog(std::string_view text)
 struct ApiExchange {
     std::string BuildRequestBodyText(const std::string& body) const
     {
-        const std::string sent = UsesAes() ? AesCryptoUtil::EncryptToTransportString(body, GameSetting::ApiAesKey) : body;
+        const std::string sent =
+            UsesAes() ? AesCryptoUtil::EncryptToTransportString(body, GameSetting::ApiAesKey) : body;
         Log::Info("PostNewApiRaw(debug) url:{} trace:{} useAes:{} headers:{} plainBody:{} requestBodyPrefix:{}", url,
                   Trace(), BoolText(UsesAes()), FormatHeadersForLog(headers), TrimForLog(body), TrimForLog(sent));
         return sent;
@@ -225,7 +226,8 @@ void PhpManager::PostURL(const std::string& url, Ref<WebForm> postForm, const Re
 void PhpManager::PostURLLua(const std::string& url, Ref<WebForm> postForm, ScriptFunction successLua,
                             ScriptFunction timeoutCallback, ScriptFunction errorCallback)
 {
-    const Receivers scripts{.nativeFunc = successLua, .timeoutCallback = timeoutCallback, .errorCallback = errorCallback};
+    const Receivers scripts{
+        .nativeFunc = successLua, .timeoutCallback = timeoutCallback, .errorCallback = errorCallback};
     WebRequestManager::Instance()->load(url, std::move(postForm), Relay("PostURLLua", scripts), true, kDialogRetries);
 }
 

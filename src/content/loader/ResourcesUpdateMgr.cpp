@@ -144,8 +144,8 @@ Ref<DownloaderOperation> ResourcesUpdateMgr::CreateDownloader(int level, int dow
     totalDownloadCount = downloader->TotalDownloadCount();
     totalDownloadBytes = downloader->TotalDownloadBytes();
     StoreProgress({});
-    Log::Info("===Check Lv.{}  Res Update Result，need download file: {}， total size: {}===", level, totalDownloadCount,
-              totalDownloadBytes);
+    Log::Info("===Check Lv.{}  Res Update Result，need download file: {}， total size: {}===", level,
+              totalDownloadCount, totalDownloadBytes);
     return downloader;
 }
 
@@ -224,8 +224,9 @@ void ResourcesUpdateMgr::ReportFigures()
         return;
     SDKManager::Instance()->GameInvokeMethod(
         "quenrix_trackCdnDownload",
-        fmt::format(R"({{"resourceName":"start.bundle","version":"1.0","totalSize":"{}","currentSize":"{}","speed":"{}"}})",
-                    totalDownloadBytes, curDownloadBytes, avgDownloadSpeed));
+        fmt::format(
+            R"({{"resourceName":"start.bundle","version":"1.0","totalSize":"{}","currentSize":"{}","speed":"{}"}})",
+            totalDownloadBytes, curDownloadBytes, avgDownloadSpeed));
 }
 
 } // namespace vandrel

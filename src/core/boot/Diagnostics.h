@@ -5,7 +5,8 @@ namespace vandrel {
 
 class Diagnostics {
 public:
-    // Settles the log level, in which the stored overrides have the last word, and shows the overlays that are asked for.
+    // Settles the log level, in which the stored overrides have the last word, and shows the overlays that are asked
+    // for.
     static void UpdateSetting();
 
     // At 0 or below only errors pass.

@@ -135,8 +135,8 @@ bool GameStart::ApplyConfig(const std::string& text, const std::string& url)
 std::string GameStart::GetConfigJsonData(const std::string& text)
 {
     const std::string& name = CommonPath::ConfigPathName;
-    return ConfigCrypto::DecryptConfigText(GameSetting::AbFixed ? AssetTools::Instance().StrFromBase64(text, name) : text,
-                                           name);
+    return ConfigCrypto::DecryptConfigText(
+        GameSetting::AbFixed ? AssetTools::Instance().StrFromBase64(text, name) : text, name);
 }
 
 std::string GameStart::GetConfigString(JsonDocument& document, const std::string& key)
@@ -176,7 +176,8 @@ Routine GameStart::WaitForCheckInit(std::string url, Callback callback)
 void GameStart::OnInitFailed(const std::string& url, const Callback& callback)
 {
     if (++tryInitTimes > kAutomaticInitRetries)
-        return MainProcess::ShowRetryNotice([self = Ref(this), url, callback] { self->RetryAtOtherAddress(url, callback); });
+        return MainProcess::ShowRetryNotice(
+            [self = Ref(this), url, callback] { self->RetryAtOtherAddress(url, callback); });
     Log::Info("网络不稳定自动重连: {}", tryInitTimes);
     StartRoutine(WaitForCheckInit(url, callback));
 }

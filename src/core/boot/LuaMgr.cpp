@@ -74,8 +74,8 @@ void LuaMgr::LoadLuaFiles()
     const std::string launcher = BundleName(LuaConst::LuaLauncherResName, GameSetting::LuaLauncherVersion);
     luaConfigResName = BundleName(LuaConst::LuaConfigResName, GameSetting::LuaConfigVersion);
     luaModuleResName = BundleName(LuaConst::LuaModuleResName, GameSetting::LuaModuleVersion);
-    luaLangConfigResName =
-        BundleName(fmt::format("{}_{}", ToLower(GameSetting::Language), LuaConst::LuaConfigResName), GetConfigVersion());
+    luaLangConfigResName = BundleName(fmt::format("{}_{}", ToLower(GameSetting::Language), LuaConst::LuaConfigResName),
+                                      GetConfigVersion());
     Log::Info("LuaMgr Begin Load Lua：{},{},{},{},{},{}", BaseName(), core, launcher, luaConfigResName,
               luaModuleResName, luaLangConfigResName);
     BeginStage({{{"LuaCore", core}, {"LuaLauncher", launcher}}, [this] { OnLoadFinished(); }});

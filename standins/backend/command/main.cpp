@@ -116,7 +116,9 @@ int main(int argc, char** argv)
 
     Options options;
     CLI::App command("Answers the client's init request (/init, /init/v2) and serves its content, on loopback.");
-    command.add_option("--port", options.port, "0 for any free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    command.add_option("--port", options.port, "0 for any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
     command.add_option("--cdn", options.cdn, "The folder that holds Android/; by default the build's cdn/");
     command.add_option("--settings", options.settings, "The build settings of the client; by default this build's");
     command.add_option("--init-data", options.initData, "NAME=VALUE: a member of the init reply");
