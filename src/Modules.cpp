@@ -23,6 +23,7 @@
 #include "engine/input/Module.h"
 #include "engine/layout/Module.h"
 #include "engine/net/Module.h"
+#include "engine/particles/Module.h"
 #include "engine/platform/Module.h"
 #include "engine/reflect/Module.h"
 #include "engine/render/Module.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Module.h"
 #include "engine/widgets/Module.h"
 #include "presentation/common/Module.h"
+#include "presentation/effects/Module.h"
 #include "presentation/ui/controls/Module.h"
 #include "presentation/ui/emoji/Module.h"
 #include "presentation/ui/events/Module.h"
@@ -54,6 +56,7 @@ void RegisterModules()
     RegisterScript();
     RegisterInput();
     RegisterRender();
+    RegisterParticles();
     RegisterEvents();
     RegisterLayout();
     RegisterUi();
@@ -78,6 +81,7 @@ void RegisterModules()
     RegisterSkillEditor();
 
     RegisterPresentationCommon();
+    RegisterEffects();
     RegisterUiControls();
     RegisterUiEvents();
     RegisterUiFitting();

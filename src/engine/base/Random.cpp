@@ -33,10 +33,15 @@ int Random::Range(int from, int end)
     return static_cast<int>(from + static_cast<int64_t>((static_cast<double>(end) - from) * share));
 }
 
+Vector3 Random::InsideBox(Vector3 reach)
+{
+    return {Range(-reach.x, reach.x), Range(-reach.y, reach.y), Range(-reach.z, reach.z)};
+}
+
 Vector3 Random::InsideUnitSphere()
 {
     while (true) {
-        const Vector3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
+        const Vector3 point = InsideBox(Vector3(1));
         if (glm::dot(point, point) <= 1)
             return point;
     }

@@ -16,6 +16,9 @@ public:
     // Never `end` itself, unless the range is empty.
     static int Range(int from, int end);
     static Vector3 InsideUnitSphere();
+
+    // Each component within its `reach` of 0.
+    static Vector3 InsideBox(Vector3 reach);
 };
 
 } // namespace vandrel

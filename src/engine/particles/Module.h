@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vandrel {
+
+void RegisterParticles();
+
+} // namespace vandrel
