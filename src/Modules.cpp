@@ -18,10 +18,12 @@
 #include "engine/assets/Module.h"
 #include "engine/audio/Module.h"
 #include "engine/bundles/Module.h"
+#include "engine/colliders/Module.h"
 #include "engine/events/Module.h"
 #include "engine/gui/Module.h"
 #include "engine/input/Module.h"
 #include "engine/layout/Module.h"
+#include "engine/navigation/Module.h"
 #include "engine/net/Module.h"
 #include "engine/particles/Module.h"
 #include "engine/platform/Module.h"
@@ -29,11 +31,13 @@
 #include "engine/render/Module.h"
 #include "engine/scene/Module.h"
 #include "engine/script/Module.h"
+#include "engine/skeleton/Module.h"
 #include "engine/tween/Module.h"
 #include "engine/ui/Module.h"
 #include "engine/widgets/Module.h"
 #include "presentation/common/Module.h"
 #include "presentation/effects/Module.h"
+#include "presentation/scene/Module.h"
 #include "presentation/ui/controls/Module.h"
 #include "presentation/ui/emoji/Module.h"
 #include "presentation/ui/events/Module.h"
@@ -62,6 +66,9 @@ void RegisterModules()
     RegisterUi();
     RegisterWidgets();
     RegisterGui();
+    RegisterColliders();
+    RegisterNavigation();
+    RegisterSkeleton();
     RegisterNet();
     RegisterAudio();
 
@@ -77,6 +84,7 @@ void RegisterModules()
     RegisterDisplay();
     RegisterSdk();
     RegisterOverlay();
+    RegisterMapPresentation();
 
     RegisterSkillEditor();
 

@@ -4,6 +4,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Copying.h"
+#include "engine/skeleton/WorldSkeleton.h"
 
 namespace vandrel {
 namespace {
@@ -34,6 +35,17 @@ public:
 private:
     std::vector<Ref<SceneObject>> stack;
 };
+
+void ListSkinnedMesh(WorldSkeleton& skinned, std::vector<std::string>& lines)
+{
+    const std::vector<WorldSkeleton::BoneWeight> boneWeights = skinned.BoneWeights();
+    lines.push_back(fmt::format("vertexCount: {}", skinned.PosedMesh().vertices.size()));
+    lines.push_back(fmt::format("triangles: {}", skinned.PosedMesh().indices.size() / 3));
+    lines.push_back(fmt::format("bws: {}", boneWeights.size()));
+    for (const auto& [bones, weights] : boneWeights)
+        lines.push_back(fmt::format("  {0}A={1}, {2}B={3}, {4}C={5}, {6}D={7}", bones[0], weights[0], bones[1],
+                                    weights[1], bones[2], weights[2], bones[3], weights[3]));
+}
 
 } // namespace
 
@@ -137,6 +149,8 @@ void SceneObjectTools::dumpResource(SceneObject& go)
     std::vector<std::string> lines = {"dumo of '" + go.Name() + "'", fmt::format("Bones: {}", bones.size())};
     for (const Ref<Transform>& bone : bones)
         lines.push_back("   " + bone->Name());
+    if (const Ref<WorldSkeleton> skinned = go.GetComponentInChildren<WorldSkeleton>())
+        ListSkinnedMesh(*skinned, lines);
     Log::Info("{}", Join(lines, "\n"));
 }
 
