@@ -1,4 +1,5 @@
 -- The home screen has a button for each of these. sample/README.md says how to add one.
 return {
     { name = "Content", title = "内容更新" },
+    { name = "Widgets", title = "界面控件" },
 }
