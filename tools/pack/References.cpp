@@ -25,7 +25,7 @@ void Collect(const Json& json, std::set<std::string>& references)
             Collect(member, references);
     } else if (json.is_string()) {
         if (const std::string& text = json.get_ref<const std::string&>(); text.starts_with(kReferenceStart))
-            references.insert(text.substr(1));
+            references.insert(text.substr(0, text.rfind('#')).substr(1)); // "sheet.png#5" needs sheet.png
     }
 }
 

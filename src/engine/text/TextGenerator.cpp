@@ -84,6 +84,8 @@ void TextGenerator::Place(const TextBlock& block, int characterCount)
     if (shown.empty())
         return;
     visibleCharacters = sourceIndex(shown.back().end);
+    vertices.reserve(4 * shown.back().end);
+    carets.reserve(shown.back().end + 1);
 
     const float scale = settings.pixelsPerUnit;
     const Vector2 anchor = AnchorPivot(settings.alignment);
