@@ -86,11 +86,11 @@ std::string AssetBundle::Read(const std::string& path)
 
 Ref<Object> AssetBundle::LoadReferenced(const std::string& path, const Type& type)
 {
-    if (Has(path))
+    if (!FileOf(path).empty())
         return Load(path, type);
     // The newest first: it may have been opened in place of a damaged one.
     for (const Ref<AssetBundle>& other : OpenBundles() | std::views::reverse) {
-        if (other->Has(path))
+        if (!other->FileOf(path).empty())
             return other->Load(path, type);
     }
     return AssetSource::LoadReferenced(path, type);
