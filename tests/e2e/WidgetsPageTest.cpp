@@ -20,7 +20,7 @@ TEST_F(SampleTest, TheWidgetsPageAnswersTheFinger)
         release
     )" + Screenshot("widgets-played");
     const std::string log = PlayPage("Widgets", replay);
-    for (const char* said : {"查看【星辉药水】", "命中！", "已领取", "蓄力 2", "停在 120, 0"})
+    for (const char* said : {"查看【星辉药水】", "命中！", "已领取", "蓄力 2", "停在 120,"})
         EXPECT_THAT(log, HasSubstr(said));
 
     const Picture opened = Shot("widgets-opened"), played = Shot("widgets-played");

@@ -39,9 +39,10 @@ protected:
     {
         if (label)
             DestroyNow(label->GetSceneObject());
-        label = Show(fmt::format(R"({{"name": "Chat", "UiRect": {{"sizeDelta": [205, 400]}}, "{}": {{"fontSize": 40}}}})",
-                                 kind))
-                    ->GetComponent<EmojiText>();
+        label =
+            Show(fmt::format(R"({{"name": "Chat", "UiRect": {{"sizeDelta": [205, 400]}}, "{}": {{"fontSize": 40}}}})",
+                             kind))
+                ->GetComponent<EmojiText>();
     }
 
     const std::vector<Vertex>& Say(const std::string& text, int frames = 1)
@@ -178,8 +179,9 @@ TEST_F(EmojiTest, HostileChatSettles)
 {
     UseLabel("EmojiTextPro");
     label->SetVerticalOverflow(VerticalOverflow::Overflow);
-    const std::string_view pieces[] = {"<url=", "<url=x>", "</url>", "<u>", "</u>", "{smile}", "{", "}", "{x}", "<",  ">",
-                                       "<color=", "<b>",   "<size=99>", "，", "国", "a", " ", "\n", "\xFF", "\xE5\x9B"};
+    const std::string_view pieces[] = {"<url=", "<url=x>", "</url>", "<u>", "</u>",    "{smile}", "{",
+                                       "}",     "{x}",     "<",      ">",   "<color=", "<b>",     "<size=99>",
+                                       "，",    "国",      "a",      " ",   "\n",      "\xFF",    "\xE5\x9B"};
     std::vector<std::string> texts;
     for (const std::string_view piece : pieces)
         texts.push_back(Repeated(piece, 3000));

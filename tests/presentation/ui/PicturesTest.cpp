@@ -31,7 +31,10 @@ protected:
         )lua");
     }
 
-    void Settle() { ASSERT_TRUE(RunUntil([&] { return !Eval<bool>("loader.finishCb ~= nil"); })); }
+    void Settle()
+    {
+        ASSERT_TRUE(RunUntil([&] { return !Eval<bool>("loader.finishCb ~= nil"); }));
+    }
 
     // How many assets somebody still holds.
     int HeldAssets()
@@ -70,7 +73,8 @@ TEST_F(ImgLoaderTest, TheEmptyPathClearsItEvenWhileALoadIsUnderWay)
         loader.Url = red loader.Url = ""
     )lua");
     ResourcesMgr::Instance->LoadAssetNative(
-        "ArtResources/UI/red.png", [&](auto, auto handle) { handle->Release(), Lua("loaded = true"); }, &TypeOf<Sprite>());
+        "ArtResources/UI/red.png", [&](auto, auto handle) { handle->Release(), Lua("loaded = true"); },
+        &TypeOf<Sprite>());
     ASSERT_TRUE(RunUntil([&] { return Eval<bool>("loaded == true"); }));
     Lua("assert(image.sprite == nil and image.enabled and image.color.a == 0 and #heard == 0)");
     EXPECT_EQ(HeldAssets(), 0);
@@ -99,7 +103,8 @@ TEST_F(ImgLoaderTest, LoadsLocalisedArtAsATextureByItsPrefix)
 TEST_F(ImgLoaderTest, TheLongestPrefixGivesThePriority)
 {
     Lua(R"lua(ImgLoader.SetPathLoadPriority("UI/Icon/Big", 9) ImgLoader.SetPathLoadPriority("UI/Icon", 5))lua");
-    const std::pair<const char*, uint32_t> cases[] = {{"UI/Icon/Big/a", 9}, {"UI/Icons/a", 5}, {"a", 0}, {"UI/Icon", 5}};
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"UI/Icon/Big/a", 9}, {"UI/Icons/a", 5}, {"a", 0}, {"UI/Icon", 5}};
     for (const auto& [path, priority] : cases)
         EXPECT_EQ(ImgLoader::GetPathLoadPriority(path, *The<ImgLoader>("Icon")), priority) << path;
     EXPECT_THAT(TakeErrors(), ElementsAre("加载路径错误loadUrl=UI/Icon,rootUrl=UI/Icon,assetPath=Canvas/Icon"));
@@ -196,8 +201,12 @@ TEST_F(FrameAnimationTest, ASpriteListPlaysBothWays)
 {
     Lua("player = figure:AddComponent(UISpriteAnimation) player.spriteFrames = frames");
     const std::pair<const char*, const char*> steps[] = {
-        {"player:PlayReverse()", "-----"}, {"player:Rewind()", "23444"},      {"player.loop = true player:Resume()", "12341"},
-        {"player:PlayReverse()", "43214"}, {"player.FPS = 0", "44444"}, {"player.FPS = 5 player:Stop()", "11111"},
+        {"player:PlayReverse()", "-----"},
+        {"player:Rewind()", "23444"},
+        {"player.loop = true player:Resume()", "12341"},
+        {"player:PlayReverse()", "43214"},
+        {"player.FPS = 0", "44444"},
+        {"player.FPS = 5 player:Stop()", "11111"},
     };
     for (const auto& [script, expected] : steps) {
         Lua(script);
