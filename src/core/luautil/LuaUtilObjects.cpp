@@ -1,5 +1,6 @@
 // The state of scene objects, distances, and what lies under a finger.
 #include "core/luautil/LuaUtil.h"
+#include "engine/animation/Animator.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -18,6 +19,12 @@ void SetObjLayer(SceneObject& object, int layer, bool isChild)
 {
     const auto set = [&](SceneObject& one) { one.SetLayer(layer); };
     isChild ? object.ForEachInHierarchy(set) : set(object);
+}
+
+void PlayAction(Animator& animator, const std::string& state, int layer, float normalizedTime, float crossFadeTime)
+{
+    if (animator.HasState(layer, Animator::HashOf(state)))
+        animator.CrossFade(state, crossFadeTime, layer, normalizedTime);
 }
 
 bool CheckType(const Value& value, const Type& type)
@@ -73,6 +80,7 @@ void LuaUtil::DescribeObjects(TypeBuilder<LuaUtil>& type)
         .Function("GetOrAddComponent", [](SceneObject& object, const Type& of) { return object.GetOrAddComponent(of); })
         .Function("CheckSceneObject", [](const Value& value) { return CheckType(value, TypeOf<SceneObject>()); })
         .Function("CheckType", &CheckType)
+        .Function("PlayAction", &PlayAction, 0, 0.f, 0.f)
         .Function("SetOutLineColor", [](Outline& outline, float r, float g, float b, float a) {
             outline.SetEffectColor({r, g, b, a});
         });

@@ -145,6 +145,19 @@ TEST_F(AnimationTest, CrossFadesAndLayersBlend)
     EXPECT_FLOAT_EQ(hero->LocalPosition().x, 6);
 }
 
+TEST_F(AnimationTest, ScriptsPlayActionsThatExist)
+{
+    BuildHero();
+    Lua(R"lua(
+        LuaUtil.PlayAction(animator, "Run", 0, 0.5)
+        LuaUtil.PlayAction(animator, "Lean")
+        assert(animator:CurrentState():IsName("Run"))
+        equal(animator:CurrentState().normalizedTime, 0.5)
+        LuaUtil.PlayAction(animator, "Lean", 1, 0, 0.2)
+        assert(animator:IsInTransition(1) and not animator:IsInTransition(0))
+    )lua");
+}
+
 TEST_F(AnimationTest, ClipLengthsAndEmptyPlayers)
 {
     const Ref<SceneObject> hero = BuildHero();
