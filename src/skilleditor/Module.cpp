@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "skilleditor/mode/SkillEditorArt.h"
+#include "skilleditor/mode/SkillStart.h"
 #include "skilleditor/store/MyStaticEffect.h"
 #include "skilleditor/store/MyStaticModel.h"
 #include "skilleditor/store/MyStaticSkill.h"
@@ -20,7 +21,7 @@ void RegisterSkillEditor()
                     SlowDownOrder, EffectOrder, EndActionOrder, ReturnOrder, AESkillData>();
     Types::Register<MyStaticEffect, MyStaticModel, MyStaticSkill, MyStaticSkillClient>();
     Types::Register<PosStandInfo, Stand, EditorSkillVo, SkillDataAsset, StandDataAsset, SkillEditorSetting>();
-    Types::Register<SkillEditorArt, HideOnPlaying>();
+    Types::Register<SkillStart, SkillEditorArt, HideOnPlaying>();
 }
 
 } // namespace vandrel

@@ -15,6 +15,7 @@ void LuaUtil::Describe(TypeBuilder<LuaUtil>& type)
     DescribeUiRects(type);
     DescribeObjects(type);
     DescribeSpace(type);
+    DescribeWalkMesh(type);
     DescribeFiles(type);
     DescribeSystem(type);
     DescribeBytes(type);

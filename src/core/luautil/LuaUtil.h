@@ -15,6 +15,7 @@ private:
     static void DescribeUiRects(TypeBuilder<LuaUtil>& type);
     static void DescribeObjects(TypeBuilder<LuaUtil>& type);
     static void DescribeSpace(TypeBuilder<LuaUtil>& type);
+    static void DescribeWalkMesh(TypeBuilder<LuaUtil>& type);
     static void DescribeFiles(TypeBuilder<LuaUtil>& type);
     static void DescribeSystem(TypeBuilder<LuaUtil>& type);
     static void DescribeBytes(TypeBuilder<LuaUtil>& type);

@@ -2,6 +2,7 @@
 
 #include "core/logging/LoggerHelper.h"
 #include "engine/base/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/skeleton/WorldSkeleton.h"
@@ -14,7 +15,7 @@ namespace {
 // Sprites, trails and lines keep their look.
 bool IsPartOfBody(const Ref<Renderer>& renderer)
 {
-    return Cast<MeshRenderer>(renderer) || Cast<WorldSkeleton>(renderer);
+    return Cast<MeshRenderer>(renderer) || Cast<WorldSkeleton>(renderer) || Cast<ParticleSystem>(renderer);
 }
 
 Ref<CustomerMaterials> MaterialsOf(const Ref<Renderer>& renderer)

@@ -1,0 +1,43 @@
+#include "core/scripting/LuaClient.h"
+#include "core/settings/GameSetting.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "skilleditor/mode/SkillStart.h"
+#include "support/EngineTest.h"
+#include "support/SampleTest.h"
+
+namespace vandrel::test {
+namespace {
+
+using EditorMode = EngineTest;
+
+std::string ClockText()
+{
+    const Ref<SceneObject> clock = SceneObject::Find("Preview/Clock");
+    return clock ? clock->GetComponent<Text>()->GetText() : "";
+}
+
+// In this process, because the mode reads no configuration that could name the server's port.
+TEST_F(EditorMode, TheSceneBootsTheSamplesPreviewAndRestartsIt)
+{
+    const DevelopmentServer server;
+    GameSetting::CDNUrl = server.Url();
+    Scenes::Load("SkillEditor");
+    ASSERT_TRUE(RunUntil([] { return ClockText() == "2400 / 2400 ms"; }));
+    EXPECT_GT(CountPixels(CaptureScreen(), {80, 430, 560, 20}, IsColor(ToColor({0xf3, 0xd6, 0x8a}))), 10000);
+    EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("/init")));
+
+    const Ref<LuaClient> firstHost = LuaClient::Instance;
+    SceneObject::Find("SkillStart")->GetComponent<SkillStart>()->ResetLuaMoudle();
+    ASSERT_TRUE(RunUntil([&] { return !firstHost; }));
+    EXPECT_TRUE(RunUntil([] { return ClockText().starts_with("1"); }));
+}
+
+TEST_F(EditorMode, AnActiveArtSceneKeepsItFromBooting)
+{
+    const auto root = Build(R"({"SkillStart": {"cameraRoot": "Cameras"}, "children": [{"name": "Cameras"}, {"name": "ArtScene"}]})");
+    EXPECT_FALSE(GameSetting::IsSkillEditor || SceneObject::Find("Cameras"));
+}
+
+} // namespace
+} // namespace vandrel::test
