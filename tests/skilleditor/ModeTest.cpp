@@ -35,7 +35,8 @@ TEST_F(EditorMode, TheSceneBootsTheSamplesPreviewAndRestartsIt)
 
 TEST_F(EditorMode, AnActiveArtSceneKeepsItFromBooting)
 {
-    const auto root = Build(R"({"SkillStart": {"cameraRoot": "Cameras"}, "children": [{"name": "Cameras"}, {"name": "ArtScene"}]})");
+    const auto root =
+        Build(R"({"SkillStart": {"cameraRoot": "Cameras"}, "children": [{"name": "Cameras"}, {"name": "ArtScene"}]})");
     EXPECT_FALSE(GameSetting::IsSkillEditor || SceneObject::Find("Cameras"));
 }
 

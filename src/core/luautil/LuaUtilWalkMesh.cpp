@@ -15,15 +15,22 @@ std::tuple<float, float, float> RandomPointOnWalkMesh(float x, float y, float z,
     constexpr float kNearEnough = 1;
     for (int attempt = 0; attempt < maxSampleTime; ++attempt) {
         const Vector3 offset = Random::InsideUnitSphere() * maxDistance;
-        if (const std::optional<Vector3> found = WalkMesh::NearestPosition({x + offset.x, y, z + offset.z}, kNearEnough))
+        if (const std::optional<Vector3> found =
+                WalkMesh::NearestPosition({x + offset.x, y, z + offset.z}, kNearEnough))
             return {found->x, found->y, found->z};
     }
     return {x, y, z};
 }
 
-bool WalkMeshRayCast(float x1, float y1, float z1, float x2, float y2, float z2) { return WalkMesh::Raycast({x1, y1, z1}, {x2, y2, z2}).isBlocked; }
+bool WalkMeshRayCast(float x1, float y1, float z1, float x2, float y2, float z2)
+{
+    return WalkMesh::Raycast({x1, y1, z1}, {x2, y2, z2}).isBlocked;
+}
 
-std::vector<Ref<Collider>> OverlapSphere(float x, float y, float z, float radius, int layerMask) { return Collider::OverlapSphere({x, y, z}, radius, layerMask); }
+std::vector<Ref<Collider>> OverlapSphere(float x, float y, float z, float radius, int layerMask)
+{
+    return Collider::OverlapSphere({x, y, z}, radius, layerMask);
+}
 
 } // namespace
 

@@ -25,7 +25,10 @@ void SkillStart::Describe(TypeBuilder<SkillStart>& type)
         .Function("DelayStartLua", &DelayStartLua);
 }
 
-void SkillStart::ResetLuaMoudle() { CallLater("DestroyAndRestartLuaModule", kRestartStepSeconds); }
+void SkillStart::ResetLuaMoudle()
+{
+    CallLater("DestroyAndRestartLuaModule", kRestartStepSeconds);
+}
 
 void SkillStart::OnCreate()
 {
@@ -68,6 +71,9 @@ void SkillStart::DestroyAndRestartLuaModule()
     CallLater("DelayStartLua", kRestartStepSeconds);
 }
 
-void SkillStart::DelayStartLua() { LuaMgr::StartLua(); }
+void SkillStart::DelayStartLua()
+{
+    LuaMgr::StartLua();
+}
 
 } // namespace vandrel

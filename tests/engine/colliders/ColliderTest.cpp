@@ -1,4 +1,5 @@
 #include "engine/colliders/Collider.h"
+
 #include "support/EngineTest.h"
 
 namespace vandrel::test {

@@ -77,7 +77,8 @@ TEST_F(Skeletons, WhatIsUnknownOrLoopsIsAnError)
 TEST_F(Skeletons, TheListingGivesTheMeshsFigures)
 {
     SceneObjectTools::dumpResource(*arm->GetSceneObject());
-    EXPECT_THAT(TakeLog().back(), testing::HasSubstr("vertexCount: 4\ntriangles: 2\nbws: 4\n  1A=1, 0B=0, 0C=0, 0D=0\n"));
+    EXPECT_THAT(TakeLog().back(),
+                testing::HasSubstr("vertexCount: 4\ntriangles: 2\nbws: 4\n  1A=1, 0B=0, 0C=0, 0D=0\n"));
 }
 
 } // namespace

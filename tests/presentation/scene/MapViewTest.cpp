@@ -17,9 +17,11 @@ TEST_F(MapView, TheCameraFollowsInsideTheBorders)
         target:SetPosition(3.025, 0, 0)
     )lua");
     RunFrames(1, 0.1);
-    Lua("near(camera.Speed, 3); near(camera.transform.position.x, 2.325); camera.Delta = 0; target:SetPosition(99, 0, -99)");
+    Lua("near(camera.Speed, 3); near(camera.transform.position.x, 2.325); camera.Delta = 0; target:SetPosition(99, 0, "
+        "-99)");
     RunSeconds(10);
-    Lua("near(Vector3.Distance(camera.transform.position, {x = 17.975, y = 9, z = -11.4}), 0, 0.02); Object.Destroy(target)");
+    Lua("near(Vector3.Distance(camera.transform.position, {x = 17.975, y = 9, z = -11.4}), 0, 0.02); "
+        "Object.Destroy(target)");
     RunFrames(2);
 }
 
@@ -62,7 +64,8 @@ TEST_F(MapView, ATriggerReportsChangesByLayer)
             trigger[name] = function() heard = heard .. name .. " " end
         end
     )lua");
-    for (const char* change : {"", "trigger.sceneObject:SetEulerAngles(0, 90, 0)", "unit.layer = Layers.Find('MainPlayer'); trigger:SetSphere(1)"}) {
+    for (const char* change : {"", "trigger.sceneObject:SetEulerAngles(0, 90, 0)",
+                               "unit.layer = Layers.Find('MainPlayer'); trigger:SetSphere(1)"}) {
         Lua(std::string(change) + " heard = heard .. '| '");
         RunSeconds(1);
     }
@@ -74,7 +77,8 @@ protected:
     Occlusion()
     {
         Build(R"({"position": [3.5, 0, -9], "Camera": {"orthographic": true}})");
-        SetGlobal("hero", Build(R"({"position": [3.5, 0, -1], "PlayerCast": {}, "MeshFilter": {"sharedMesh": "@Meshes/Quad"},
+        SetGlobal("hero",
+                  Build(R"({"position": [3.5, 0, -1], "PlayerCast": {}, "MeshFilter": {"sharedMesh": "@Meshes/Quad"},
                                     "MeshRenderer": {"sharedMaterial": {"shaderName": "Sprites/Default"}}})"));
         Lua(R"lua(
             cast, renderer, cells = hero:GetComponent(PlayerCast), hero:GetComponent(Renderer), {}
@@ -109,7 +113,8 @@ TEST_F(Occlusion, TheNormalMaterialsSurviveChangesWhileSeeThrough)
 {
     OpacityAfter("normal = renderer.sharedMaterial; shadow = Object.Instantiate(normal); shadow.name = 'Shadow2DMat'");
     OpacityAfter("cast:FixedByRenderer(renderer)");
-    OpacityAfter("renderer.sharedMaterials = {renderer.sharedMaterial, shadow}; cast:FixedRenderer(); cast:SetFly(true)");
+    OpacityAfter(
+        "renderer.sharedMaterials = {renderer.sharedMaterial, shadow}; cast:FixedRenderer(); cast:SetFly(true)");
     Lua("equal(renderer.sharedMaterials, {normal, shadow})");
 }
 
@@ -117,7 +122,8 @@ class SkeletonFacade : public ScriptTest {
 protected:
     void Make(const std::string& kind)
     {
-        const Ref<SceneObject> object = Build(R"({"SkeletonController": {"NeedReset": true}, ")" + kind + R"(": {"animationName": "idle",
+        const Ref<SceneObject> object =
+            Build(R"({"SkeletonController": {"NeedReset": true}, ")" + kind + R"(": {"animationName": "idle",
             "skeletonData": {"animations": {"idle": {"duration": 1}, "cut": {"duration": 0.5}}}}})");
         SetGlobal("object", object);
         Lua("skeleton = object:GetComponent(SkeletonController)");
@@ -162,7 +168,8 @@ TEST_F(SkeletonFacade, AUiSkeletonFades)
 TEST_F(MapView, ABouncingSpriteKeepsToItsMode)
 {
     const auto mover = Build(R"({"SpriteRenderer": {}, "BouncingMovement": {"moveSpeed": 900, "arrivalThreshold": 1,
-        "waypoints": [[[0, 0]], [[50, 0], 0.1], [[50, 50], 0.1]]}})")->GetComponent<BouncingMovement>();
+        "waypoints": [[[0, 0]], [[50, 0], 0.1], [[50, 50], 0.1]]}})")
+                           ->GetComponent<BouncingMovement>();
     const auto restsOver = [&](int steps) {
         std::string rests;
         for (Vector2 last(-1); steps-- > 0; RunFrames(1, 0.02)) {

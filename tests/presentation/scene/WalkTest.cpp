@@ -105,7 +105,8 @@ TEST_F(Walking, AMeshThatCannotBeBuiltSaysWhy)
     Build(R"({"WalkMesh": {}})");
     Build(R"({"WalkMesh": {}, "BoxCollider": {"size": [1e6, 0, 1e6]}})");
     using testing::HasSubstr;
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("cell size"), HasSubstr("needs ground"), HasSubstr("too large")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("cell size"), HasSubstr("needs ground"), HasSubstr("too large")));
 }
 
 } // namespace
