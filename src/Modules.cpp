@@ -26,6 +26,7 @@
 #include "engine/navigation/Module.h"
 #include "engine/net/Module.h"
 #include "engine/particles/Module.h"
+#include "engine/physics2d/Module.h"
 #include "engine/platform/Module.h"
 #include "engine/reflect/Module.h"
 #include "engine/render/Module.h"
@@ -35,6 +36,7 @@
 #include "engine/tween/Module.h"
 #include "engine/ui/Module.h"
 #include "engine/widgets/Module.h"
+#include "minigames/common/Module.h"
 #include "presentation/common/Module.h"
 #include "presentation/effects/Module.h"
 #include "presentation/scene/Module.h"
@@ -67,6 +69,7 @@ void RegisterModules()
     RegisterWidgets();
     RegisterGui();
     RegisterColliders();
+    RegisterPhysics2D();
     RegisterNavigation();
     RegisterSkeleton();
     RegisterNet();
@@ -87,6 +90,8 @@ void RegisterModules()
     RegisterMapPresentation();
 
     RegisterSkillEditor();
+
+    RegisterMiniGameCommon();
 
     RegisterPresentationCommon();
     RegisterEffects();

@@ -36,7 +36,8 @@ std::optional<WorldPointer::Hit> BoxCollider2D::Pick(const Camera& camera, Camer
         const float distance = (collider->GetTransform()->Position().z - ray.origin.z) / ray.direction.z;
         if (distance < 0 || (nearest && distance >= nearest->distance))
             continue;
-        if (camera.Sees(collider->GetSceneObject()->Layer()) && collider->Contains(ray.origin + ray.direction * distance))
+        if (camera.Sees(collider->GetSceneObject()->Layer()) &&
+            collider->Contains(ray.origin + ray.direction * distance))
             nearest = {collider->GetSceneObject(), distance};
     }
     return nearest;

@@ -1,5 +1,5 @@
-// A rectangle in the x-y plane that stops rigid bodies or, as a trigger, only notices other colliders. It belongs to the
-// nearest RigidBody2D at or above its object; without one it stays wherever its transform puts it.
+// A rectangle in the x-y plane that stops rigid bodies or, as a trigger, only notices other colliders. It belongs to
+// the nearest RigidBody2D at or above its object; without one it stays wherever its transform puts it.
 #pragma once
 
 #include "engine/events/WorldPointer.h"

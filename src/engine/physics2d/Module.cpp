@@ -14,8 +14,7 @@ void RegisterPhysics2D()
 {
     Types::Register<RigidBody2D, BoxCollider2D>();
     WorldPointer::AddPicker(BoxCollider2D::Pick);
-    FrameLoop::Add(Phase::Physics,
-                   [] { Immortal<Contacts>().Report(Immortal<Simulation>().Step(Time::kFixedStep)); });
+    FrameLoop::Add(Phase::Physics, [] { Immortal<Contacts>().Report(Immortal<Simulation>().Step(Time::kFixedStep)); });
 }
 
 } // namespace vandrel
