@@ -130,6 +130,8 @@ void Member::Set(void* self, Value value) const
                          std::move(value).ConvertTo(*setter.parameters.back())};
     Value ignored;
     setter.Invoke(arguments + isStatic, ignored);
+    if (!isStatic && owner->kind == Kind::Struct) // the setter has worked on a copy
+        owner->operations->assign(self, arguments[0].Address());
 }
 
 const Member* Type::FindMember(std::string_view memberName) const
