@@ -23,6 +23,11 @@ void PackedContent::AddAsset(const std::string& name, std::string_view bytes) co
     Add(std::string(kAssetRoot) + name, bytes);
 }
 
+void PackedContent::AddSample() const
+{
+    fs::copy(BuildFolder() / "sample/content", Content(), fs::copy_options::recursive);
+}
+
 void PackedContent::Pack(std::string_view description)
 {
     Add("pack.json", description);

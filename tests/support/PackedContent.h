@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/package/format/PackageManifest.h"
+#include "engine/base/Files.h"
 #include "support/Folders.h"
 
 namespace vandrel::test {
@@ -16,6 +17,10 @@ public:
 
     // `description` is the text of pack.json.
     void Pack(std::string_view description);
+
+    // Starts from a copy of the sample's content, and packs that by the sample's description.
+    void AddSample() const;
+    void PackSample() { Pack(ReadFile(Content() / "pack.json")); }
 
     std::filesystem::path Content() const { return folder / "content"; }
     std::filesystem::path App() const { return folder / "app"; }

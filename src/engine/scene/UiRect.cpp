@@ -7,6 +7,11 @@ namespace vandrel {
 
 void UiRect::Describe(TypeBuilder<UiRect>& type)
 {
+    // A shorthand that puts both anchors and the pivot at one point. It is read first, so a "pivot" beside it counts.
+    type.ForFiles().Property("anchor", nullptr, [](UiRect& self, Vector2 share) {
+        self.anchorMin = self.anchorMax = self.pivot = share;
+        self.FollowParent();
+    });
     type.ForBoth()
         .Property("anchorMin", &UiRect::AnchorMin, &UiRect::SetAnchorMin)
         .Property("anchorMax", &UiRect::AnchorMax, &UiRect::SetAnchorMax)
@@ -21,18 +26,11 @@ void UiRect::Describe(TypeBuilder<UiRect>& type)
         .Property("rect", &UiRect::LocalRect)
         .Method("StretchOverParent", &UiRect::StretchOverParent);
 
-    // Shorthands for hand-written files. "anchor" puts both anchors and the pivot at one point; "stretch" fills the
-    // parent but for margins: left, bottom, right, top.
-    type.ForFiles()
-        .Property("anchor", nullptr,
-                  [](UiRect& self, Vector2 share) {
-                      self.anchorMin = self.anchorMax = self.pivot = share;
-                      self.FollowParent();
-                  })
-        .Property("stretch", nullptr, [](UiRect& self, Vector4 margins) {
-            self.StretchOverParent();
-            self.SetOffsets({margins.x, margins.y}, {-margins.z, -margins.w});
-        });
+    // A shorthand for hand-written files: fills the parent but for margins at the left, bottom, right and top.
+    type.ForFiles().Property("stretch", nullptr, [](UiRect& self, Vector4 margins) {
+        self.StretchOverParent();
+        self.SetOffsets({margins.x, margins.y}, {-margins.z, -margins.w});
+    });
 }
 
 void UiRect::SetOffsets(Vector2 min, Vector2 max)
