@@ -53,8 +53,10 @@ TEST_F(StartUp, TheFirstStartDownloadsTheSecondNothingAndANewVersionWhatChanged)
 {
     const std::string first = Play(Screenshot("home"));
     EXPECT_GE(Downloads(first), 4);
-    EXPECT_THAT(first, AllOf(HasSubstr("欢迎回来，guest"), Not(HasSubstr("文件名:later")), Not(HasSubstr("文件名:common"))));
-    EXPECT_THAT(server->Log(), AllOf(HasSubstr("POST /init/v2 200"), HasSubstr("GET /Android/loading/festival.png 200")));
+    EXPECT_THAT(first,
+                AllOf(HasSubstr("欢迎回来，guest"), Not(HasSubstr("文件名:later")), Not(HasSubstr("文件名:common"))));
+    EXPECT_THAT(server->Log(),
+                AllOf(HasSubstr("POST /init/v2 200"), HasSubstr("GET /Android/loading/festival.png 200")));
     EXPECT_THAT(Shot("home").Get(90, 670), IsColor({1, 0.886f, 0.627f})) << "a lantern of the server's picture";
 
     EXPECT_EQ(Downloads(Play()), 0);
@@ -78,7 +80,8 @@ TEST_F(StartUp, TheOlderInitFormServesToo)
 
 TEST_F(StartUp, TheServerRefusesAnotherBuildsSignature)
 {
-    WriteFile(folder / "other.json", ReplaceAll(ReadFile(BuildSettingsFile()), R"("ApiTicket": ")", R"("ApiTicket": "x)"));
+    WriteFile(folder / "other.json",
+              ReplaceAll(ReadFile(BuildSettingsFile()), R"("ApiTicket": ")", R"("ApiTicket": "x)"));
     Serve({"--settings", folder / "other.json"});
     for (const std::string path : {"/init", "/init/v2"}) {
         Configure(fmt::format(R"("InitDomain": "{}")", server->Url(path)));
@@ -107,8 +110,9 @@ TEST_F(StartUp, TheConfigurationMayBeEncrypted)
 
 TEST_F(StartUp, ABrokenConfigurationEndsInANoticeThatQuits)
 {
-    for (const std::string& text : {std::string("{"), std::string("cfg:AAAA"), SampleConfig(*server, R"("UseSDK": null)"),
-                                    SampleConfig(*server, R"("InitDomain": "enc:?")")}) {
+    for (const std::string& text :
+         {std::string("{"), std::string("cfg:AAAA"), SampleConfig(*server, R"("UseSDK": null)"),
+          SampleConfig(*server, R"("InitDomain": "enc:?")")}) {
         WriteConfig(text);
         EXPECT_THAT(RunToQuittingTap("tap _btnOK"), AllOf(HasSubstr("解析游戏配置失败"), Not(HasSubstr("InitPHP"))));
     }
@@ -192,7 +196,8 @@ TEST_F(StartUp, ClearingTheCacheQuitsAndTheNextStartDownloadsAgain)
 TEST_F(StartUp, TheScriptsRestartOnceWithoutASecondInitRequest)
 {
     const std::string log = Play("tap Home/Pages/Content\ntap Content/Restart\ntap Content/Restart\n"
-                                 "wait-for LoadingPanel\n" + std::string(kWaitForHome) + "wait 2");
+                                 "wait-for LoadingPanel\n" +
+                                 std::string(kWaitForHome) + "wait 2");
     EXPECT_EQ(Occurrences(log, "**LuaMgr StartLua:"), 2);
     EXPECT_EQ(Occurrences(log, "欢迎回来"), 2);
     EXPECT_EQ(Occurrences(server->Log(), "/init"), 1);
@@ -204,7 +209,8 @@ TEST_F(StartUp, ARestartThatFailsBehindTheClosedLoadingScreenStillShowsItsNotice
         MainProcess.Hide()
         GameSetting.CDNUrl = "{}"
         LuaUtil.ResetLuaModule()
-    end)", HttpServer::DeadUrl()));
+    end)",
+                                HttpServer::DeadUrl()));
     EXPECT_THAT(RunToQuittingTap("tap _btnOK"), HasSubstr("获取资源包版本失败："));
 }
 

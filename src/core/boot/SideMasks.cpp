@@ -1,5 +1,6 @@
 #include "core/boot/SideMasks.h"
 
+#include "content/package/Caskels.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
@@ -81,14 +82,23 @@ void Fit(Vector2 screen, bool sizesPictures)
     Log::Info("屏幕宽度: {}, 边距: {}, 已设置遮罩和LayerRoot边距", screen.x, band);
 }
 
+// The masks' pictures are named without an extension, but the package finds an asset only by its whole path.
+std::string WholePathOf(const std::string& picture)
+{
+    for (const char* const extension : {"", ".png", ".jpg"})
+        if (Caskels::CheckLocationValid(picture + extension))
+            return picture + extension;
+    return picture;
+}
+
 void LoadPackagePictures()
 {
     const Ref<ImgLoader> left = FindOnCanvas<ImgLoader>("LeftMask/Image");
     const Ref<ImgLoader> right = FindOnCanvas<ImgLoader>("RightMask/Image");
     if (!left || !right)
         return;
-    left->SetUrl("Assets/ArtResources/UI/DynamicTextures/Loading/vxbkBg");
-    right->SetUrl("Assets/ArtResources/UI/DynamicTextures/Loading/vxbkBg2");
+    left->SetUrl(WholePathOf("Assets/ArtResources/UI/DynamicTextures/Loading/vxbkBg"));
+    right->SetUrl(WholePathOf("Assets/ArtResources/UI/DynamicTextures/Loading/vxbkBg2"));
 }
 
 void ShowBuiltInPicture(const std::string& name)

@@ -1,5 +1,6 @@
-#include "content/backend/InitRequest.h"
 #include "content/backend/PhpManager.h"
+
+#include "content/backend/InitRequest.h"
 #include "core/ciphers/AesCryptoUtil.h"
 #include "core/settings/GameSetting.h"
 #include "engine/base/Strings.h"
@@ -58,7 +59,8 @@ TEST_F(PhpManagerTest, TheReplysSwitchesAndAliasesReachTheSettings)
 {
     Init(R"({"data": {"ShowLog": "1", "ShowFPS": "False", "LogLevel": "x", "GCType": 2, "useNewLoginFlow": "1",
                       "zoneListURL": "z", "getServer": "old", "serverListURL": "new"}})");
-    EXPECT_TRUE(GameSetting::ShowLog && !GameSetting::ShowFPS && GameSetting::LogLevel == 3 && GameSetting::GCType == 2);
+    EXPECT_TRUE(GameSetting::ShowLog && !GameSetting::ShowFPS && GameSetting::LogLevel == 3 &&
+                GameSetting::GCType == 2);
     EXPECT_EQ(GameSetting::CDNUrl, "");
     for (const auto& [key, value] : {std::pair("getZone", "z"), {"getServer", "old"}, {"isUseNewServerReq", "1"}})
         EXPECT_EQ(GameSetting::GetInitData(key), value);
@@ -94,7 +96,8 @@ TEST_F(PhpManagerTest, EveryBadReplyReachesSomebody)
 
     std::string error;
     GameSetting::ApiAesKey = "short";
-    PhpManager::Instance()->PostInit(server.Url("/v2"), nullptr, nullptr, [&](const std::string& text) { error = text; });
+    PhpManager::Instance()->PostInit(server.Url("/v2"), nullptr, nullptr,
+                                     [&](const std::string& text) { error = text; });
     EXPECT_THAT(error, HasSubstr("AES request encode failed"));
     TakeErrors();
 }

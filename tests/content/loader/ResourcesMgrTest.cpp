@@ -75,7 +75,8 @@ TEST_F(ResourcesMgrTest, ACancelledLoadCallsNobodyAndIsUnloadedByTheClock)
         loader.UnloadDeltaTime = 170
         loader:UnloadRes()
     )lua");
-    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(TakeLog(), "资源已撤销加载:Assets/ArtResources/Notes/a.txt"); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::count(TakeLog(), "资源已撤销加载:Assets/ArtResources/Notes/a.txt"); }));
     Lua("loader.UnloadDeltaTime = 200");
     RunFrames(10);
     EXPECT_EQ(Caskels::GetBundleCount(), 1) << "the scripts pick the moment until the longer time is up";

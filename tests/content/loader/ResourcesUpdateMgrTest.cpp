@@ -1,4 +1,5 @@
 #include "content/loader/ResourcesUpdateMgr.h"
+
 #include "core/settings/GameSetting.h"
 #include "engine/crypto/Cipher.h"
 #include "standins/device/StandInDevice.h"
@@ -16,7 +17,8 @@ protected:
     {
         content.AddAsset("One/a.bytes", SecureRandomBytes(1 << 20));
         content.AddAsset("Two/b.txt", "later");
-        StartLoader(R"({"version": "1.0.1", "bundles": [{"folder": "One", "tags": ["1"]}, {"folder": "Two", "tags": ["2"]}]})");
+        StartLoader(
+            R"({"version": "1.0.1", "bundles": [{"folder": "One", "tags": ["1"]}, {"folder": "Two", "tags": ["2"]}]})");
         GameSetting::packageDownLv = 1;
     }
 
@@ -39,8 +41,9 @@ TEST_F(ResourcesUpdateMgrTest, TheLoginDownloadShowsItsFiguresAndReportsItsMiles
     EXPECT_EQ(screen.TextAt("TipsContent/_txtDesc"), "正在更新资源 (0.50M / 0.50M )");
     EXPECT_EQ(screen.TextAt("TipsContent/_txtProgress"), "99%");
     EXPECT_THAT(standins::StandInDevice::Get().sdk->TakeCalls(),
-                testing::UnorderedElementsAre(HasSubstr("kaishigengxin"), HasSubstr("Gengxin_50%"), HasSubstr("Gengxin_5%"),
-                                              HasSubstr("Gengxin_75%"), HasSubstr("wanchenggengxin")));
+                testing::UnorderedElementsAre(HasSubstr("kaishigengxin"), HasSubstr("Gengxin_50%"),
+                                              HasSubstr("Gengxin_5%"), HasSubstr("Gengxin_75%"),
+                                              HasSubstr("wanchenggengxin")));
     EXPECT_EQ(server.Count(PathOfTwo()), 0);
 
     GameSetting::RequestedInitData->SetText("DownloadMultiple", "0");

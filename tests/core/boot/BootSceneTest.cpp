@@ -59,7 +59,9 @@ TEST_F(BootScene, TheMasksTakeEachKindOfPicture)
 
     StartLoaderOnSample();
     SideMasks::SetMaskImageByType(2);
-    EXPECT_TRUE(RunUntil([] { return OnCanvas<Image>("LeftMask/Image")->GetSprite() && OnCanvas<Image>("RightMask/Image")->GetSprite(); }));
+    EXPECT_TRUE(RunUntil([] {
+        return OnCanvas<Image>("LeftMask/Image")->GetSprite() && OnCanvas<Image>("RightMask/Image")->GetSprite();
+    }));
 }
 
 TEST_F(BootScene, TheChannelsLogLevelHasTheLastWord)

@@ -1,5 +1,6 @@
-#include "content/package/Caskels.h"
 #include "core/boot/LuaMgr.h"
+
+#include "content/package/Caskels.h"
 #include "core/settings/GameSetting.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Application.h"
@@ -8,7 +9,6 @@
 
 namespace vandrel::test {
 namespace {
-
 
 class LuaMgrTest : public LoaderTest {
 protected:
@@ -57,7 +57,7 @@ TEST_F(LuaMgrTest, ARetryAsksForTheFailedBundleOnlyAndItsFailureBringsTheNoticeB
         const uint32_t requests = ResourcesMgr::Instance->requestSequences;
         if (round == 1) {
             const std::string description = ReadFile(content.Content() / "pack.json");
- content.Pack(ReplaceAll(ReplaceAll(description, R"("3")", R"("4")"), "1.0.1", "1.0.2"));
+            content.Pack(ReplaceAll(ReplaceAll(description, R"("3")", R"("4")"), "1.0.1", "1.0.2"));
             const auto update = Caskels::GetPackage("F3_Lpn")->UpdatePackageManifestAsync("1.0.2");
             ASSERT_TRUE(RunUntil([&] { return update->IsDone(); }));
         }

@@ -1,5 +1,4 @@
 -- Shows the content's versions, downloads the level that the login left out, and restarts the scripts.
-local await = require "await"
 local ui = require "ui"
 
 local LATER_LEVEL = 2
@@ -17,11 +16,10 @@ end
 local function Download(view, assets)
     if ResourcesUpdateMgr.isDelayDownloading then return end
     ui.SetText(view, "Card/Status", "正在下载…")
-    if await(function(done) ResourcesUpdateMgr.StartDelayUpdate(LATER_LEVEL, 0, false, done) end) then
-        ShowPostcard(view, assets)
-    else
-        ui.SetText(view, "Card/Status", "下载失败")
-    end
+    ResourcesUpdateMgr.StartDelayUpdate(LATER_LEVEL, 0, false, function(succeeded)
+        if not succeeded then return ui.SetText(view, "Card/Status", "下载失败") end
+        Routine.Start(function() ShowPostcard(view, assets) end)
+    end)
 end
 
 function page.Open(view, assets)
