@@ -50,13 +50,13 @@ TEST_F(ScriptHost, RunsLooseScriptsAndCallsTheirHooksOnce)
     EXPECT_EQ(LuaClient::GetMainState(), nullptr);
 }
 
-TEST_F(ScriptHost, AMissingOrBrokenEntryFileIsReported)
+TEST_F(ScriptHost, ABrokenOrMissingFileIsReported)
 {
-    DestroyNow(Start());
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no script Main.lua in the folders [" + LuaConst::luaResDir())));
     WriteScript("Main.lua", "\nfunction Main(");
     Start();
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Main.lua:2:")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Main.lua:2:"), "the scripts define no function Main"));
+    EXPECT_FALSE(LuaClient::GetMainState()->RunFile("ui.gone"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no script ui/gone.lua in the folders [" + LuaConst::luaResDir())));
 }
 
 using ScriptingGuide = ScriptTest;
