@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "Ratio.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/script/ScriptVm.h"
@@ -81,12 +82,17 @@ void Bound(benchmark::State& state, const char* statement)
     if (!vm.Run("marker = Marker.New()", "bench") || !vm.Run(loop, "bench") || !byHand.Run(loop))
         return state.SkipWithError("the script failed");
 
-    vm.Run("collectgarbage('stop')", "bench");
-    const size_t before = vm.MemoryBytes();
     MeasureAgainst(
         state, [&] { vm.Run(loop, "bench"); }, [&] { byHand.Run(loop); });
-    state.counters["luaBytesPerCall"] =
-        benchmark::Counter(static_cast<double>(vm.MemoryBytes() - before) / 100000, benchmark::Counter::kAvgIterations);
+
+    // What 100,000 calls take from either heap, beyond what compiling their loop takes.
+    vm.Run("collectgarbage('stop'); function Loop() " + loop + " end; Loop()", "bench");
+    const ScriptFunction calls = vm.FindFunction("Loop");
+    const size_t luaBytes = vm.MemoryBytes(), allocations = AllocationCount();
+    calls();
+    const size_t allocationsAfter = AllocationCount();
+    state.counters["luaBytes"] = static_cast<double>(vm.MemoryBytes() - luaBytes);
+    state.counters["allocations"] = static_cast<double>(allocationsAfter - allocations);
 }
 BENCHMARK_CAPTURE(Bound, StaticCall, "Marker.Place(marker, i, 2, 3)");
 BENCHMARK_CAPTURE(Bound, MethodCall, "marker:MoveTo(i, 2, 3)");
