@@ -44,8 +44,11 @@
 #include "presentation/ui/emoji/Module.h"
 #include "presentation/ui/events/Module.h"
 #include "presentation/ui/fitting/Module.h"
+#include "presentation/ui/graphics/Module.h"
+#include "presentation/ui/lists/Module.h"
 #include "presentation/ui/media/Module.h"
 #include "presentation/ui/pictures/Module.h"
+#include "presentation/ui/views/Module.h"
 #include "skilleditor/Module.h"
 
 namespace vandrel {
@@ -101,6 +104,9 @@ void RegisterModules()
     RegisterUiMedia();
     RegisterUiPictures();
     RegisterUiEmoji();
+    RegisterUiLists();
+    RegisterUiViews();
+    RegisterUiGraphics();
 
     RegisterBoot();
     RegisterLuaUtil();
