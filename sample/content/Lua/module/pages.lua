@@ -2,6 +2,7 @@
 return {
     { name = "Content", title = "内容更新" },
     { name = "Widgets", title = "界面控件" },
+    { name = "Lists", title = "列表与视图" },
     { name = "Effects", title = "特效" },
     { name = "Map", title = "地图行走" },
 }

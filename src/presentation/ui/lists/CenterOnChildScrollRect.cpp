@@ -189,7 +189,6 @@ void CenterOnChildScrollRect::OnEndDrag(PointerEventData&)
 {
     if (!is_Awake || !_content)
         return;
-    _scrollView->StopMovement();
     PickNearestChild();
     SnapToTarget(/* isAni = */ true);
     selectFun(_curCenterChildIndex);
@@ -259,6 +258,7 @@ void CenterOnChildScrollRect::PickNearestChild()
 
 void CenterOnChildScrollRect::SnapToTarget(bool isAni)
 {
+    _scrollView->StopMovement();
     if (snapTween)
         snapTween->Kill();
     if (isAni)

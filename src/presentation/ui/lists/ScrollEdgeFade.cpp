@@ -1,5 +1,6 @@
 #include "presentation/ui/lists/ScrollEdgeFade.h"
 
+#include "engine/layout/Layout.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/widgets/ScrollView.h"
@@ -79,6 +80,7 @@ void ScrollEdgeFade::UpdateFadeEffect()
 void ScrollEdgeFade::OnStart()
 {
     FindParts();
+    Layout::Update();
     InitializeCanvasGroups();
     UpdateViewportSize();
     GetComponent<ScrollView>()->onValueChanged.Add(this, [this](Vector2) { UpdateFadeEffect(); });
