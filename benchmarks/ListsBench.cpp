@@ -15,7 +15,8 @@ public:
     explicit ScrolledGrid(int amount)
     {
         root->AddComponent<ScrollView>()->GetUiRect()->SetSize({400, 400});
-        content = SceneObject::New("Content", SceneObject::New("Viewport", root->GetTransform())->MakeUiRect())->MakeUiRect();
+        content =
+            SceneObject::New("Content", SceneObject::New("Viewport", root->GetTransform())->MakeUiRect())->MakeUiRect();
         content->SetPivot({0, 1});
         const auto layout = content->GetSceneObject()->AddComponent<GridLayoutGroup>();
         layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);

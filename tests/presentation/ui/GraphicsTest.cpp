@@ -58,7 +58,8 @@ TEST_F(GraphicsTest, AHighlightPlacesItsTargetAndLeavesItUncovered)
 TEST_F(GraphicsTest, BestFitTakesTheLargestSizeThatShowsEverything)
 {
     const auto text = Show(R"({"UiRect": {"sizeDelta": [100, 60]},
-        "MultilineBestFit": {"text": "一二三四五六七八九十", "bestFit": true}})")->GetComponent<MultilineBestFit>();
+        "MultilineBestFit": {"text": "一二三四五六七八九十", "bestFit": true}})")
+                          ->GetComponent<MultilineBestFit>();
     EXPECT_EQ(text->Generator().UsedFontSize(), 20);
     EXPECT_EQ(text->VisibleLines(), 2);
 
@@ -69,7 +70,8 @@ TEST_F(GraphicsTest, BestFitTakesTheLargestSizeThatShowsEverything)
 
 TEST_F(GraphicsTest, VerticalTextStandsUprightWithTheFirstGlyphLowest)
 {
-    const auto& stream = Show(R"({"VerticalText": {"text": "一一一", "fontSize": 30}})")->GetComponent<Text>()->Mesh().vertices;
+    const auto& stream =
+        Show(R"({"VerticalText": {"text": "一一一", "fontSize": 30}})")->GetComponent<Text>()->Mesh().vertices;
     ASSERT_EQ(stream.size(), 18u);
     EXPECT_EQ(stream[6].position - stream[0].position, Vector3(0, 30, 0));
     const Vector3 size = glm::abs(stream[2].position - stream[0].position);

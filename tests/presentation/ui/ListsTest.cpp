@@ -53,7 +53,8 @@ protected:
     {
         const Ref<UiRect> content = The<UiRect>("Content");
         for (int i = 0; i < steps; ++i) {
-            content->SetAnchoredPosition(content->AnchoredPosition() + Vector2(0, distance / static_cast<float>(steps)));
+            content->SetAnchoredPosition(content->AnchoredPosition() +
+                                         Vector2(0, distance / static_cast<float>(steps)));
             RunFrames();
         }
     }
@@ -186,7 +187,8 @@ TEST_F(ListsTest, PagesTurnOneAtATimeAndKeepTheirIndicators)
         content.sizeDelta = Vector2.New(2000, 400)
         list.ScrollPageContainer, list.PageText, list.TogglePageContainer = content.sceneObject, the("Bar", Text), the("Dots", UiRect)
     )lua");
-    SetGlobal("dot", Build(R"({"active": false, "Image": {}, "Toggle": {}, "TogglePage": {"Toggle": ".", "Icon": "Icon"},
+    SetGlobal("dot",
+              Build(R"({"active": false, "Image": {}, "Toggle": {}, "TogglePage": {"Toggle": ".", "Icon": "Icon"},
                                "children": [{"name": "Icon"}]})"));
     Lua(R"lua(
         list.TogglePageItem = dot:GetComponent(Reflect.Type("TogglePage"))

@@ -124,7 +124,8 @@ void Erasure::Stamp(Vector2 point)
     const Vector2 inMask = point + Vector2(size / Pixel(2));
     const Pixel centre(ToInt(inMask.x), ToInt(inMask.y));
     const int64_t radius = brushScale;
-    const glm::ivec2 first(glm::clamp(centre - radius, Pixel(0), size)), end(glm::clamp(centre + radius, Pixel(0), size));
+    const glm::ivec2 first(glm::clamp(centre - radius, Pixel(0), size)),
+        end(glm::clamp(centre + radius, Pixel(0), size));
     if (first.y >= end.y)
         return;
 

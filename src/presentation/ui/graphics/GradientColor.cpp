@@ -9,7 +9,9 @@ namespace {
 // Scripts hold a mesh by value: {vertices = {{position = ..., color = ...}, ...}, indices = {0, 1, 2, ...}}.
 void DescribeGeometry()
 {
-    TypeBuilder<Vertex>().NotGlobal().ForScripts()
+    TypeBuilder<Vertex>()
+        .NotGlobal()
+        .ForScripts()
         .Field("position", &Vertex::position)
         .Field("normal", &Vertex::normal)
         .Field("tangent", &Vertex::tangent)
@@ -18,7 +20,9 @@ void DescribeGeometry()
         .Field("uv1", &Vertex::uv1)
         .Field("uv2", &Vertex::uv2)
         .Field("uv3", &Vertex::uv3);
-    TypeBuilder<Geometry>().NotGlobal().ForScripts()
+    TypeBuilder<Geometry>()
+        .NotGlobal()
+        .ForScripts()
         .Field("vertices", &Geometry::vertices)
         .Field("indices", &Geometry::indices);
 }
@@ -71,7 +75,8 @@ void GradientColor::ModifyMesh(Geometry& mesh)
     const Rect bounds = Bounds(stream);
     for (size_t i = 0; i < stream.size(); ++i) {
         Vertex& vertex = stream[i];
-        const float share = m_GradientMode == GradientMode::Local ? ShareInQuad(i) : ShareInBounds(vertex.position, bounds);
+        const float share =
+            m_GradientMode == GradientMode::Local ? ShareInQuad(i) : ShareInBounds(vertex.position, bounds);
         vertex.color = Blend(vertex.color, Lerp(m_FirstColor, m_SecondColor, share));
     }
     SetTriangleStream(mesh, std::move(stream));

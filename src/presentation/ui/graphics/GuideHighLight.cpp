@@ -18,7 +18,15 @@ void GuideHighLight::Describe(TypeBuilder<GuideHighLight>& type)
     using enum ChildAnchorType;
     type.ForBoth()
         .Enum<HighLightType>({{"Square", Square}, {"Circle", Circle}})
-        .Enum<ChildAnchorType>({{"TopLeft", TopLeft}, {"TopCenter", TopCenter}, {"TopRight", TopRight}, {"CenterLeft", CenterLeft}, {"Center", Center}, {"CenterRight", CenterRight}, {"BottomLeft", BottomLeft}, {"BottomCenter", BottomCenter}, {"BottomRight", BottomRight}})
+        .Enum<ChildAnchorType>({{"TopLeft", TopLeft},
+                                {"TopCenter", TopCenter},
+                                {"TopRight", TopRight},
+                                {"CenterLeft", CenterLeft},
+                                {"Center", Center},
+                                {"CenterRight", CenterRight},
+                                {"BottomLeft", BottomLeft},
+                                {"BottomCenter", BottomCenter},
+                                {"BottomRight", BottomRight}})
         .Field("highLightType", &GuideHighLight::highLightType)
         .Field("childAnchorType", &GuideHighLight::childAnchorType)
         .Field("childObject", &GuideHighLight::childObject)

@@ -13,7 +13,8 @@ public:
     using Quad = std::array<Vertex, 4>; // by Corner
 
     // A quad as a triangle stream has it.
-    static constexpr std::array kStreamCorners = {kTopLeft, kTopRight, kBottomRight, kBottomRight, kBottomLeft, kTopLeft};
+    static constexpr std::array kStreamCorners = {kTopLeft,     kTopRight,   kBottomRight,
+                                                  kBottomRight, kBottomLeft, kTopLeft};
 
     static void AddQuadToStream(const Quad& quad, std::vector<Vertex>& stream);
 
@@ -22,7 +23,8 @@ public:
 
     // Between the corners of a quad, from its top-left: of vertices, vectors or colours.
     template <class T>
-    static T Bilerp(const T& topLeft, const T& topRight, const T& bottomRight, const T& bottomLeft, float across, float down)
+    static T Bilerp(const T& topLeft, const T& topRight, const T& bottomRight, const T& bottomLeft, float across,
+                    float down)
     {
         return Lerp(Lerp(topLeft, topRight, across), Lerp(bottomLeft, bottomRight, across), down);
     }

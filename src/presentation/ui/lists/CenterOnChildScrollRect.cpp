@@ -155,6 +155,7 @@ void CenterOnChildScrollRect::SetChildPos(UiRect& trans, int index, int curCente
     trans.SetLocalScale(Vector3(isHidden ? 0 : 1));
 
     const float x = SidewaysShift(index, ScaleAtDistance(ItemsBetween(index, curCenterPos)));
+    Tween::KillAll(&trans);
     if (isAin)
         TweenOnAxis(&trans, kHorizontal, x, ToCenterTime);
     else

@@ -7,9 +7,15 @@ namespace vandrel {
 void ListViewLayout::Describe(TypeBuilder<ListViewLayout>& type)
 {
     type.ForBoth()
-        .Enum<ListLayout>({{"Horizontal", ListLayout::Horizontal}, {"Vertical", ListLayout::Vertical}, {"Grid", ListLayout::Grid}, {"Custom", ListLayout::Custom}})
+        .Enum<ListLayout>({{"Horizontal", ListLayout::Horizontal},
+                           {"Vertical", ListLayout::Vertical},
+                           {"Grid", ListLayout::Grid},
+                           {"Custom", ListLayout::Custom}})
         .Enum<Axis>({{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}})
-        .Enum<Corner>({{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight}, {"LowerLeft", Corner::LowerLeft}, {"LowerRight", Corner::LowerRight}})
+        .Enum<Corner>({{"UpperLeft", Corner::UpperLeft},
+                       {"UpperRight", Corner::UpperRight},
+                       {"LowerLeft", Corner::LowerLeft},
+                       {"LowerRight", Corner::LowerRight}})
         .Enum<GridConstraint>({{"ColumnCount", GridConstraint::ColumnCount}, {"RowCount", GridConstraint::RowCount}})
         .Field("layout", &ListViewLayout::layout)
         .Field("padding", &ListViewLayout::padding)

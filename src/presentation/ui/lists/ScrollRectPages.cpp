@@ -26,7 +26,8 @@ void Hear(const Ref<SceneObject>& object, UIEvent kind, Ref<ScrollRectPages> pag
 
 void TogglePage::Describe(TypeBuilder<TogglePage>& type)
 {
-    type.NotGlobal().ForBoth()
+    type.NotGlobal()
+        .ForBoth()
         .Field("Toggle", &TogglePage::Toggle)
         .Field("Icon", &TogglePage::Icon)
         .Field("Index", &TogglePage::Index);
@@ -207,7 +208,8 @@ Ref<TogglePage> ScrollRectPages::MakeIndicator(int index)
     indicator->ShowNumber(index + 1);
     object->SetActive(true);
     if (indicator->Toggle && !object->GetComponent<EventTriggerListener>())
-        Hear(object, UIEvent::OnClick, this, [index](ScrollRectPages& pages, auto&&...) { pages.OnPageIndexClick(index); });
+        Hear(object, UIEvent::OnClick, this,
+             [index](ScrollRectPages& pages, auto&&...) { pages.OnPageIndexClick(index); });
     return indicator;
 }
 

@@ -6,16 +6,15 @@ namespace vandrel {
 
 void IGearBase::Describe(TypeBuilder<IGearBase>& type)
 {
-    type.NotGlobal().ForScripts()
+    type.NotGlobal()
+        .ForScripts()
         .Method("OnStateEnter", &IGearBase::OnStateEnter)
         .Method("OnStateExit", &IGearBase::OnStateExit);
 }
 
 void ActiveGear::Describe(TypeBuilder<ActiveGear>& type)
 {
-    type.ForBoth().New<>()
-        .Field("note", &ActiveGear::note)
-        .Field("activeObjs", &ActiveGear::activeObjs);
+    type.ForBoth().New<>().Field("note", &ActiveGear::note).Field("activeObjs", &ActiveGear::activeObjs);
 }
 
 void ActiveGear::SetActive(bool active) const
@@ -28,8 +27,7 @@ void ActiveGear::SetActive(bool active) const
 
 void EnableGear::Describe(TypeBuilder<EnableGear>& type)
 {
-    type.ForBoth().New<>()
-        .Field("component", &EnableGear::component);
+    type.ForBoth().New<>().Field("component", &EnableGear::component);
 }
 
 void EnableGear::SetEnabled(bool enabled) const
@@ -40,7 +38,8 @@ void EnableGear::SetEnabled(bool enabled) const
 
 void ColorSettings::Describe(TypeBuilder<ColorSettings>& type)
 {
-    type.ForBoth().New<>()
+    type.ForBoth()
+        .New<>()
         .Field("graphic", &ColorSettings::graphic)
         .Field("color", &ColorSettings::color)
         .Field("originalColor", &ColorSettings::originalColor);
@@ -48,9 +47,7 @@ void ColorSettings::Describe(TypeBuilder<ColorSettings>& type)
 
 void ColorGear::Describe(TypeBuilder<ColorGear>& type)
 {
-    type.ForBoth().New<>()
-        .Field("enabled", &ColorGear::enabled)
-        .Field("colorSettings", &ColorGear::colorSettings);
+    type.ForBoth().New<>().Field("enabled", &ColorGear::enabled).Field("colorSettings", &ColorGear::colorSettings);
 }
 
 void ColorGear::OnStateEnter()
@@ -76,7 +73,8 @@ void ColorGear::OnStateExit()
 
 void ImageSettings::Describe(TypeBuilder<ImageSettings>& type)
 {
-    type.ForBoth().New<>()
+    type.ForBoth()
+        .New<>()
         .Field("image", &ImageSettings::image)
         .Field("sprite", &ImageSettings::sprite)
         .Field("isClearOnExit", &ImageSettings::isClearOnExit);
@@ -84,8 +82,7 @@ void ImageSettings::Describe(TypeBuilder<ImageSettings>& type)
 
 void ImageGear::Describe(TypeBuilder<ImageGear>& type)
 {
-    type.ForBoth().New<>()
-        .Field("imageSettings", &ImageGear::imageSettings);
+    type.ForBoth().New<>().Field("imageSettings", &ImageGear::imageSettings);
 }
 
 void ImageGear::OnStateEnter()
@@ -110,7 +107,8 @@ void ImageGear::OnStateExit()
 
 void ScaleGear::Describe(TypeBuilder<ScaleGear>& type)
 {
-    type.ForBoth().New<>()
+    type.ForBoth()
+        .New<>()
         .Field("scaleObjTransform", &ScaleGear::scaleObjTransform)
         .Field("localScale", &ScaleGear::localScale);
 }
