@@ -146,9 +146,14 @@ std::string GameStart::GetConfigString(JsonDocument& document, const std::string
     return value;
 }
 
-void GameStart::InitPHP()
+void GameStart::ShowInitStep()
 {
     ShowStep("检查网络", kInitBar);
+}
+
+void GameStart::InitPHP()
+{
+    ShowInitStep();
     Log::Info("GameStart RequestInitPHP...");
     if (!GameSetting::UseInit)
         return InitGameSDK();

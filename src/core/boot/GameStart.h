@@ -22,6 +22,11 @@ public:
     void ResetLuaMoudle();
     void WatchScreenSize();
 
+    // The pieces of the init step and the step after it, which ReviewStart and ChannelStart put together differently.
+    static void ShowInitStep();
+    void CheckInit(const std::string& url, const Callback& callback);
+    void InitGameSDK();
+
     static inline Ref<GameStart> Instance;
 
 private:
@@ -35,13 +40,11 @@ private:
     static bool ApplyConfig(const std::string& text, const std::string& url);
 
     void InitPHP();
-    void CheckInit(const std::string& url, const Callback& callback);
     Routine WaitForCheckInit(std::string url, Callback callback);
     void OnInitFailed(const std::string& url, const Callback& callback);
     void RetryAtOtherAddress(const std::string& failedUrl, const Callback& callback);
     void EnterChannel() { InitGameSDK(); }
 
-    void InitGameSDK();
     void StartLoadGame();
     void CheckUpdate();
     void StartLoadLanguage();

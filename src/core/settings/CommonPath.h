@@ -23,8 +23,8 @@ public:
     static std::string ConvertToWWWBuildInPath(const std::string& path);
     static std::string ConvertToWWWPersistentPath(const std::string& path);
 
-    static inline const std::string ConfigPathName = "config/config.json";
-    static inline const std::string VersionPathName = "F3_Lpn.version";
+    static inline std::string ConfigPathName = "config/config.json";
+    static inline std::string VersionPathName = "F3_Lpn.version";
     static inline const std::string ResDirName = "res";
     static inline const std::string VersionFileName = "VERSION";
     static inline const std::string ExtName = ".assetbundle";
