@@ -36,6 +36,7 @@
 #include "engine/tween/Module.h"
 #include "engine/ui/Module.h"
 #include "engine/widgets/Module.h"
+#include "minigames/cloudjumper/Module.h"
 #include "minigames/common/Module.h"
 #include "presentation/common/Module.h"
 #include "presentation/effects/Module.h"
@@ -95,6 +96,7 @@ void RegisterModules()
     RegisterSkillEditor();
 
     RegisterMiniGameCommon();
+    RegisterCloudJumper();
 
     RegisterPresentationCommon();
     RegisterEffects();

@@ -1,0 +1,23 @@
+#include "minigames/cloudjumper/MusicController.h"
+
+#include "engine/platform/Prefs.h"
+#include "minigames/cloudjumper/GamePreference.h"
+#include "minigames/common/KeepFirstInstance.h"
+
+namespace vandrel::cloudjumper {
+
+void MusicController::OnCreate()
+{
+    source = GetComponent<AudioSource>();
+    KeepFirstInstance(*this);
+}
+
+void MusicController::CheckMusic() const
+{
+    if (Prefs::GetInt(GamePreference::kMusicKey) != 1)
+        source->Stop();
+    else if (!source->IsPlaying())
+        source->Play();
+}
+
+} // namespace vandrel::cloudjumper
