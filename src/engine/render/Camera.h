@@ -63,7 +63,7 @@ public:
     Color backgroundColor = Color::Black();
     Ref<RenderTexture> targetTexture;
     bool rendersDepthTexture = false; // for shaders that declare _CameraDepthTexture
-    bool allowsHdr = true; // for a port that has it: this renderer always draws eight bits a channel
+    bool allowsHdr = true;            // for a port that has it: this renderer always draws eight bits a channel
 
 private:
     void OnEnable() override;

@@ -92,8 +92,13 @@ const Branch kBranches[] = {
     {.name = "ClosedAgain", .wasPreOpened = true, .asks = "/init/audit", .isAudit = true},
     {.name = "TimedOut", .isTimedOut = true, .miniGame = true, .asks = "/init"},
     {.name = "Delayed", .isTimedOut = true, .initReply = kDelayed, .asks = "/init", .isAudit = true},
-    {.name = "DelayedMiniGame", .isTimedOut = true, .miniGame = true, .initReply = kDelayed, .asks = "/init",
-     .outcome = "mini", .isAudit = true},
+    {.name = "DelayedMiniGame",
+     .isTimedOut = true,
+     .miniGame = true,
+     .initReply = kDelayed,
+     .asks = "/init",
+     .outcome = "mini",
+     .isAudit = true},
 };
 
 class ReviewBranch : public StartVariants, public testing::WithParamInterface<Branch> {};

@@ -66,7 +66,8 @@ protected:
     {
         std::vector<Ref<SceneObject>> clouds = SceneObject::FindAllWithTag("cloud");
         std::ranges::copy(SceneObject::FindAllWithTag("darkCloud"), std::back_inserter(clouds));
-        std::ranges::sort(clouds, std::greater(), [](const auto& cloud) { return cloud->GetTransform()->Position().y; });
+        std::ranges::sort(clouds, std::greater(),
+                          [](const auto& cloud) { return cloud->GetTransform()->Position().y; });
         return clouds;
     }
 };
