@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/FrameLoop.h"
+#include "engine/base/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/replay/Replay.h"
@@ -18,6 +19,7 @@ namespace vandrel {
 namespace {
 
 constexpr int kFailure = 1;
+constexpr uint32_t kSteppedSeed = 1; // so that a replay on stepped frames plays the same game every time
 
 std::atomic<bool> wasSignalled = false;
 
@@ -34,6 +36,8 @@ void Start(const Options& options)
     Screen::Resize(options.width, options.height);
     Resources::Mount(options.app / "resources");
     AudioDevice::usesSoundCard = !options.headless;
+    if (options.step)
+        Random::Seed(kSteppedSeed);
     RegisterModules();
     standins::StandInDevice::Install();
     if (!options.headless)
