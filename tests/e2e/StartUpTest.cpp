@@ -127,6 +127,12 @@ TEST_F(StartUp, LooseScriptsRunWithoutTheirBundles)
     EXPECT_THAT(RunToQuittingTap(""), AllOf(HasSubstr(R"(["loose"])"), Not(HasSubstr("LuaCore"))));
 }
 
+TEST_F(StartUp, ScriptsWithoutAnEntryPointEndInANoticeThatQuits)
+{
+    UseLooseScripts("function Main( end");
+    EXPECT_THAT(RunToQuittingTap("tap _btnOK"), HasSubstr("the scripts define no function Main"));
+}
+
 TEST_F(StartUp, NotUpdateResRunsOnTheBuiltInContentAlone)
 {
     PackedContent shipped;

@@ -5,7 +5,7 @@
 #include "core/common/PlatformUtility.h"
 #include "core/keys/BuildWatermark.h"
 #include "core/loading/MainProcess.h"
-#include "core/localisation/Lang.h"
+#include "core/localisation/LangUtilText.h"
 #include "core/scripting/LuaConst.h"
 #include "core/settings/GameSetting.h"
 #include "engine/base/Strings.h"
@@ -147,6 +147,15 @@ void LuaMgr::Retry()
         for (ScriptBundle& bundle : current->bundles)
             if (bundle.state == ScriptBundle::State::Failed)
                 Request(current, bundle);
+}
+
+// Only the scripts close the loading screen, so without their entry point the bar would wait for ever.
+void LuaMgr::CallMain()
+{
+    if (!luaState->FindFunction("Main"))
+        MainProcess::ShowNotice(LangUtilText::Get("游戏脚本启动失败"), LangUtilText::Get("退出游戏"),
+                                [] { Application::Quit(); });
+    LuaClient::CallMain();
 }
 
 void LuaMgr::Destroy()

@@ -35,6 +35,7 @@ private:
     std::shared_ptr<ScriptLoader> InitLoader() override;
     void OpenLibs() override;
     void LoadLuaFiles() override;
+    void CallMain() override;
     void Destroy() override;
     void OnPause(bool paused) override { onApplicationPause(paused); }
     void OnFocus(bool focused) override { onApplicationFocus(focused); }
