@@ -5,6 +5,7 @@
 #include "core/boot/GameStart.h"
 #include "core/boot/SideMasks.h"
 #include "core/luautil/WindowsFileDialog.h"
+#include "engine/script/IgnoredArguments.h"
 
 namespace vandrel {
 
@@ -44,10 +45,10 @@ void LuaUtil::DescribeBootHooks(TypeBuilder<LuaUtil>& type)
 // Kept for the scripts that other builds share with this one.
 void LuaUtil::DescribeOtherPlatforms(TypeBuilder<LuaUtil>& type)
 {
-    const auto ignore = [](Value, Value, Value, Value) {};
+    const auto ignore = [](IgnoredArguments) {};
     for (const char* const name : {"GetObjRotForDir2", "SelectAlum", "SelectSceneObject", "RestartGame",
                                    "QGExitApplication", "GetWxDeviceLevel", "DumpLog"})
-        type.Function(name, ignore, nullptr, nullptr, nullptr, nullptr);
+        type.Function(name, ignore);
     type.Function("GetWxBenchmarkLevel", [] { return 0; }).Function("OpenWindowsFileDialog", &OpenWindowsFileDialog);
 }
 

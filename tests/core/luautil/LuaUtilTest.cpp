@@ -94,7 +94,7 @@ TEST_F(LuaUtilTest, TextsBytesAndThePlatform)
         equal(LuaUtil.GetPlatform(), "Android")
         assert(LuaUtil.GetMacAdress():match("^%x*$"))
         equal({LuaUtil.Compress("a"), LuaUtil.Decompress("a"), LuaUtil.Decompress(LuaUtil.GetByteList())}, {"", "", ""})
-        LuaUtil.RestartGame(); LuaUtil.SelectAlum("anything", print); LuaUtil.GetObjRotForDir2(SceneObject.New(), 1, 2)
+        LuaUtil.RestartGame(); LuaUtil.SelectAlum("anything", print); LuaUtil.GetObjRotForDir2(SceneObject.New(), 1, 2, 3, 4)
         fails("Comdlg32.dll", LuaUtil.OpenWindowsFileDialog)
     )lua");
 }
@@ -110,6 +110,17 @@ TEST_F(LuaUtilTest, JsonAndTweens)
         JsonAgent.WriteJsonClass(object, "number", 5)
         JsonAgent.WriteJsonClass(object, "flag", true)
         equal(JsonAgent.JsonClassToString(object), '{"text":"5","number":5,"flag":true}')
+
+        local save = JsonAgent.Parse('{"a/b": [{"hp": 1}], "7": {}}')
+        local function Hero() return JsonAgent.Node(JsonAgent.Node(save, "a/b"), 0) end
+        local one, other = Hero(), Hero()
+        JsonAgent.WriteJsonClass(one, "hp", 2)
+        JsonAgent.WriteJsonClass(other, "name", "x")
+        JsonAgent.WriteJsonClass(JsonAgent.Node(save, "7"), "on", true)
+        equal({one:GetText("hp"), save:ToJson()}, {"2", '{"a/b":[{"hp":2,"name":"x"}],"7":{"on":true}}'})
+        JsonAgent.WriteJsonClass(save, "a/b", 0)
+        JsonAgent.WriteJsonClass(one, "hp", 3)
+        equal(JsonAgent.Value(save, "a/b"), "0")
 
         TweenLuaHelper.To(0, 1, 1)
         TweenLuaHelper.To(10, 20, 1, function(value) last = value end):SetEase(Ease.Linear)
