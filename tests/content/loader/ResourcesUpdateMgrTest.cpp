@@ -53,6 +53,23 @@ TEST_F(ResourcesUpdateMgrTest, TheLoginDownloadShowsItsFiguresAndReportsItsMiles
     EXPECT_EQ(screen.TextAt("TipsContent/_txtDesc"), "正在更新资源 (0.00M / 0.00M )");
 }
 
+TEST_F(ResourcesUpdateMgrTest, TheInitAndBrandReportsFrameTheLoginDownload)
+{
+    GameSetting::LanguageSign = "Roro";
+    GameSetting::RequestedInitData = JsonDocument::Parse(R"({"NeedReportInitSDK": "1"})");
+    LogIn();
+    const std::vector<std::string> calls = standins::StandInDevice::Get().sdk->TakeCalls();
+    ASSERT_GE(calls.size(), 9u) << "at least one record for the milestones lies in the middle";
+    EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 5),
+                testing::ElementsAre(HasSubstr("start_update_res"), HasSubstr("load_local_ver"),
+                                     HasSubstr("load_server_ver"), HasSubstr("startUpdateCdn"),
+                                     HasSubstr(R"("currentSize":"0","speed":"0"})")));
+    EXPECT_THAT(std::vector(calls.end() - 3, calls.end()),
+                testing::ElementsAre(HasSubstr("update_res_completed"), HasSubstr("endUpdateCdn"),
+                                     HasSubstr(fmt::format(R"("totalSize":"{0}","currentSize":"{0}")",
+                                                           ResourcesUpdateMgr::totalDownloadBytes))));
+}
+
 TEST_F(ResourcesUpdateMgrTest, ABackgroundDownloadFailsIsCancelledOrKeepsTrying)
 {
     const auto finishes = [&] { return RunUntil([] { return !ResourcesUpdateMgr::isDelayDownloading(); }); };
