@@ -38,6 +38,7 @@
 #include "engine/widgets/Module.h"
 #include "minigames/cloudjumper/Module.h"
 #include "minigames/common/Module.h"
+#include "minigames/platformer/Module.h"
 #include "presentation/common/Module.h"
 #include "presentation/effects/Module.h"
 #include "presentation/scene/Module.h"
@@ -97,6 +98,7 @@ void RegisterModules()
 
     RegisterMiniGameCommon();
     RegisterCloudJumper();
+    RegisterPlatformer();
 
     RegisterPresentationCommon();
     RegisterEffects();
