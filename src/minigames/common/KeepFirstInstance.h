@@ -5,15 +5,15 @@
 
 namespace vandrel {
 
-// The first one becomes T::Instance and is kept. A later one is destroyed with its object, and gets false.
+// The first one becomes the instance and is kept. A later one is destroyed with its object, and gets false.
 template <class T>
-bool KeepFirstInstance(T& component)
+bool KeepFirstInstance(T& component, Ref<T>& instance = T::Instance)
 {
-    if (T::Instance) {
+    if (instance) {
         Destroy(component.GetSceneObject());
         return false;
     }
-    T::Instance = &component;
+    instance = &component;
     component.GetSceneObject()->KeepAcrossScenes();
     return true;
 }

@@ -17,8 +17,7 @@ void LogPoint(const char* label, Vector3 point)
 
 void AirPlatform::Describe(TypeBuilder<AirPlatform>& type)
 {
-    type.ForFiles() .Field("turnPoint", &AirPlatform::turnPoint)
-.Field("moveSpeed", &AirPlatform::moveSpeed);
+    type.ForFiles().Field("turnPoint", &AirPlatform::turnPoint).Field("moveSpeed", &AirPlatform::moveSpeed);
 }
 
 void AirPlatform::OnCreate()

@@ -16,11 +16,11 @@ void CameraFollow2D::Describe(TypeBuilder<CameraFollow2D>& type)
 {
     type.ForFiles()
         .Field("target", &CameraFollow2D::target)
-.Field("smoothTime", &CameraFollow2D::smoothTime)
-.Field("followEnabled", &CameraFollow2D::followEnabled)
-.Field("boundsEnabled", &CameraFollow2D::boundsEnabled)
-.Field("minBound", &CameraFollow2D::minBound)
-.Field("maxBound", &CameraFollow2D::maxBound);
+        .Field("smoothTime", &CameraFollow2D::smoothTime)
+        .Field("followEnabled", &CameraFollow2D::followEnabled)
+        .Field("boundsEnabled", &CameraFollow2D::boundsEnabled)
+        .Field("minBound", &CameraFollow2D::minBound)
+        .Field("maxBound", &CameraFollow2D::maxBound);
 }
 
 void CameraFollow2D::OnCreate()

@@ -17,9 +17,10 @@ void ShowCount(Text& label, const char* key)
 
 void CusCanvas::Describe(TypeBuilder<CusCanvas>& type)
 {
-    type.ForFiles() .Field("lifeText", &CusCanvas::lifeText)
-.Field("kunaiText", &CusCanvas::kunaiText)
-.Field("stoneText", &CusCanvas::stoneText);
+    type.ForFiles()
+        .Field("lifeText", &CusCanvas::lifeText)
+        .Field("kunaiText", &CusCanvas::kunaiText)
+        .Field("stoneText", &CusCanvas::stoneText);
 }
 
 void CusCanvas::lifeUpdate()

@@ -19,12 +19,12 @@ void EnemyMaleZomble::Describe(TypeBuilder<EnemyMaleZomble>& type)
     using Self = EnemyMaleZomble;
     type.ForFiles()
         .Field("targetPosition", &Self::targetPosition)
-.Field("mySpeed", &Self::mySpeed)
-.Field("attactCollider", &Self::attactCollider)
-.Field("myAudioClip", &Self::myAudioClip);
+        .Field("mySpeed", &Self::mySpeed)
+        .Field("attactCollider", &Self::attactCollider)
+        .Field("myAudioClip", &Self::myAudioClip);
     type.ByName()
         .Method("SetAttactColliderOn", &Self::SetAttactColliderOn)
-.Method("SetAttactColliderOff", &Self::SetAttactColliderOff);
+        .Method("SetAttactColliderOff", &Self::SetAttactColliderOff);
 }
 
 void EnemyMaleZomble::OnCreate()

@@ -41,12 +41,12 @@ void EnemyPumkinMan::Describe(TypeBuilder<EnemyPumkinMan>& type)
     using Self = EnemyPumkinMan;
     type.ForFiles()
         .Field("life", &Self::life)
-.Field("attactDistance", &Self::attactDistance)
-.Field("jumpHeight", &Self::jumpHeight)
-.Field("jumpUpSpeed", &Self::jumpUpSpeed)
-.Field("jumpDownSpeed", &Self::jumpDownSpeed)
-.Field("slideSpeed", &Self::slideSpeed)
-.Field("failDownSpeed", &Self::failDownSpeed);
+        .Field("attactDistance", &Self::attactDistance)
+        .Field("jumpHeight", &Self::jumpHeight)
+        .Field("jumpUpSpeed", &Self::jumpUpSpeed)
+        .Field("jumpDownSpeed", &Self::jumpDownSpeed)
+        .Field("slideSpeed", &Self::slideSpeed)
+        .Field("failDownSpeed", &Self::failDownSpeed);
 }
 
 void EnemyPumkinMan::OnUpdate()

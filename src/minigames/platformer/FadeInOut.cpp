@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/common/KeepFirstInstance.h"
 #include "minigames/platformer/Stage.h"
 
 namespace vandrel::platformer {
@@ -22,10 +23,7 @@ void FadeInOut::Describe(TypeBuilder<FadeInOut>& type)
 
 void FadeInOut::OnCreate()
 {
-    if (instance)
-        return Destroy(GetSceneObject());
-    instance = this;
-    GetSceneObject()->KeepAcrossScenes();
+    KeepFirstInstance(*this, instance);
 }
 
 Routine FadeInOut::setSceneFadeInOut(std::string levelName)

@@ -23,8 +23,8 @@ void SelectSceneButtonScript::Describe(TypeBuilder<SelectSceneButtonScript>& typ
     type.ForFiles().Field("buttonSprite", &Self::buttonSprite);
     type.ByName()
         .Method("LoadLevel", &Self::LoadLevel)
-.Method("GoToMainMenu", &Self::GoToMainMenu)
-.Method("GoToLevel1", &Self::GoToLevel1)
+        .Method("GoToMainMenu", &Self::GoToMainMenu)
+        .Method("GoToLevel1", &Self::GoToLevel1)
         .Method("GoToLevel2", &Self::GoToLevel<2>)
         .Method("GoToLevel3", &Self::GoToLevel<3>)
         .Method("GoToLevel4", &Self::GoToLevel<4>)

@@ -31,7 +31,6 @@ protected:
     {
         SceneObject::New("GameStart")->AddComponent<GameStart>()->StopAllRoutines();
         EXPECT_THAT(TakeErrors(), ElementsAre("找不到必要的UI对象")); // the side masks, which play no part here
-        AddResource("Scenes/LoginScene.scene", R"({"objects": []})");
         GameSetting::UseInit = true;
         GameSetting::UseSDK = false;
         GameSetting::InitDomain = server.Url("/init");
