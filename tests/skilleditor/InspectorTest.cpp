@@ -98,6 +98,22 @@ TEST_F(Inspectors, AnyRunOfEditsCanBeUndoneAndRedone)
                 testing::Each(testing::HasSubstr("不能在动作开始之前"))); // a longer charge pushes orders on
 }
 
+TEST_F(Inspectors, RedoingARecoveryKeepsTheLaterStepsRedoable)
+{
+    const std::string before = ToJsonText(skill);
+    Type("收招时间:", 50); // two steps: the field, and the return that it moves
+    Type("站位前后偏移值:", 7);
+    const std::string after = ToJsonText(skill);
+    for (const auto& [replay, expected] :
+         {std::pair(&UndoRedoRecorder::Uodo, before), {&UndoRedoRecorder::Redo, after}}) {
+        for (int step = 0; step < 3; ++step) {
+            (Recorder().*replay)();
+            DrawAll();
+        }
+        EXPECT_EQ(ToJsonText(skill), expected);
+    }
+}
+
 TEST_F(Inspectors, AnUndoKeepsTheDamageStages)
 {
     Type("是否多段伤害", true);

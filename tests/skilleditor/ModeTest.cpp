@@ -40,5 +40,13 @@ TEST_F(EditorMode, AnActiveArtSceneKeepsItFromBooting)
     EXPECT_FALSE(GameSetting::IsSkillEditor || SceneObject::Find("Cameras"));
 }
 
+TEST_F(EditorMode, ALayoutAidHidesWhenTheSceneRuns)
+{
+    const auto aid = Build(R"({"HideOnPlaying": {}})");
+    EXPECT_TRUE(aid->IsActiveSelf());
+    RunFrames(1);
+    EXPECT_FALSE(aid->IsActiveSelf());
+}
+
 } // namespace
 } // namespace vandrel::test

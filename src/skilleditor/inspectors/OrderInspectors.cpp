@@ -188,8 +188,14 @@ void EndActionOrder::DrawUI(AESkillData& curSkill, bool& repaintImmediately)
 {
     RecordingRows rows(*this, repaintImmediately);
     rows.Tip("Tips:收招在动作开始之后,可以通过调整飘血延时调整收招时间");
-    rows.Field("收招时间:", "actions_time");
-    if (std::exchange(PlayTime, static_cast<float>(actions_time)) == static_cast<float>(actions_time))
+    const int priorTime = actions_time;
+    const float priorLength = PlayTime;
+    UIEditorUtil::DrawSingleLineWithIntLabel("收招时间:", actions_time);
+    PlayTime = static_cast<float>(actions_time);
+    // Both go back together. Otherwise the draw after a redo would take it for an edit, and empty the redo stack.
+    if (actions_time != priorTime)
+        rows.Record({rows.EntryFor("actions_time", priorTime), rows.EntryFor("PlayTime", priorLength)});
+    if (PlayTime == priorLength)
         return;
     UndoStep step;
     curSkill.ComputeAllOrder(step);

@@ -3,6 +3,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/UiRect.h"
 #include "engine/widgets/Button.h"
 #include "minigames/platformer/FadeInOut.h"
 #include "minigames/platformer/Player.h"
@@ -248,6 +249,15 @@ TEST_F(Platformer, TheBossIsSafeBetweenHitsAndItsFallEndsTheLevel)
     EXPECT_EQ(Scenes::ActiveName(), kLevelSelectScene);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Prefs::GetInt("clearLevel"), 0);
+}
+
+TEST_F(Platformer, TheMenuKeepsClearOfACutout)
+{
+    Screen::SetUnsafeEdges(160, 0, 0, 180);
+    Open(kMainMenuScene);
+    const Ref<UiRect> panel = SceneObject::Find("Canvas/SafeAreaPanel")->GetUiRect();
+    EXPECT_EQ(panel->AnchorMin(), Vector2(0.125f, 0));
+    EXPECT_EQ(panel->AnchorMax(), Vector2(1, 0.75f));
 }
 
 TEST_F(Platformer, TenMinutesOfRandomPlayLogNoError)
