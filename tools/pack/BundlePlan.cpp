@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char*, 8> kScriptParts = {
     "core", "launcher", "config", "module", "roro_config", "russian_config", "vietnamese_config", "english_config"};
 
-// "icon.png.sprite" belongs to "icon.png". Any other file belongs to itself.
+// "icon.png.json" belongs to "icon.png". Any other file belongs to itself.
 std::string OwnerOf(const std::string& name, const std::set<std::string>& names)
 {
     const std::string shorter = name.substr(0, name.size() - PathPieces::Of(name).extension.size());

@@ -24,7 +24,7 @@ protected:
     static void Fill(const PackedContent& content)
     {
         content.AddAsset("Art/icon.png", "pixels");
-        content.AddAsset("Art/icon.png.sprite", "{}");
+        content.AddAsset("Art/icon.png.json", "{}");
         content.AddAsset("Art/glow.material",
                          R"({"texture": "@Assets/ArtResources/Art/icon.png", "shader": "@Shaders/UI"})");
         content.AddAsset("UI/Shop/page.template",
@@ -60,7 +60,7 @@ TEST_F(Pack, WritesBundlesWithTheirDependencies)
 
     const fs::path served = content.Cdn() / "Android";
     EXPECT_THAT(ZipArchive::OpenFile(content.App() / "assets" / content.Bundle("art/icon").FileName)->Names(),
-                ElementsAre("Assets/ArtResources/Art/icon.png", "Assets/ArtResources/Art/icon.png.sprite"));
+                ElementsAre("Assets/ArtResources/Art/icon.png", "Assets/ArtResources/Art/icon.png.json"));
     EXPECT_THAT(ZipArchive::OpenFile(served / content.Bundle("lua/lua_core_3").FileName)->Names(),
                 ElementsAre("ui/shop.lua"));
     const PackageBundle& shop = content.Bundle("ui/shop");
