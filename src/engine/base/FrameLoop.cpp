@@ -43,7 +43,7 @@ void RunAllPhases(bool (*beginFixedStep)(), void (*endFixedStep)())
         Guarded(work);
     RunPhases(Phase::Events, Phase::Start);
     for (; beginFixedStep(); endFixedStep())
-        RunPhases(Phase::FixedUpdate, Phase::AfterPhysics);
+        RunPhases(Phase::FixedUpdate, Phase::Physics);
     RunPhases(Phase::Input, Phase::Destruction);
 }
 

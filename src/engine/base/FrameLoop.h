@@ -8,9 +8,8 @@ namespace vandrel {
 enum class Phase {
     Events, // platform events, posted messages, finished transfers, scene changes
     Start,
-    FixedUpdate, // these three repeat, once for each fixed step that is due
+    FixedUpdate, // these two repeat, once for each fixed step that is due
     Physics,
-    AfterPhysics,
     Input,
     Update,
     Routines, // and delayed calls

@@ -101,12 +101,4 @@ void Picture::Fill(Color32 color)
     }
 }
 
-void Picture::Paste(int x, int y, const Picture& patch)
-{
-    if (patch.format != format || !Contains(x, y) || !Contains(x + patch.width - 1, y + patch.height - 1))
-        throw Error("a {}x{} patch does not fit the picture at ({}, {})", patch.width, patch.height, x, y);
-    for (int row = 0; row < patch.height; ++row)
-        std::memcpy(&bytes[Offset(x, y + row)], patch.Row(row), patch.Offset(patch.width, 0));
-}
-
 } // namespace vandrel

@@ -37,9 +37,6 @@ public:
     void Set(int x, int y, Color32 color);
     void Fill(Color32 color);
 
-    // Copies in a picture of the same format, with its bottom-left corner at (x, y). Throws when it does not fit.
-    void Paste(int x, int y, const Picture& patch);
-
     uint8_t* Row(int y) { return bytes.data() + Offset(0, y); }
     const uint8_t* Row(int y) const { return bytes.data() + Offset(0, y); }
 

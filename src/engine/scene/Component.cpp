@@ -112,13 +112,6 @@ void Component::CallLater(const std::string& method, float seconds, float thenEv
         Routines::Start(DelayedCall(method, seconds, thenEvery), *this, method);
 }
 
-bool Component::HasPendingCall(std::string_view method) const
-{
-    return std::ranges::any_of(routines, [&](const OwnedRoutine& routine) {
-        return routine.callName == method && routine.handle.IsRunning();
-    });
-}
-
 void Component::CancelCalls(std::string_view method)
 {
     StopRoutinesWhere([&](const OwnedRoutine& routine) {

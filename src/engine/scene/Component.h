@@ -42,7 +42,6 @@ public:
 
     // Delayed calls of a described method, in game time. They go on while the object is inactive.
     void CallLater(const std::string& method, float seconds, float thenEvery = 0);
-    bool HasPendingCall(std::string_view method) const;
     void CancelCalls(std::string_view method = {});
 
     const std::string& Name() const override;

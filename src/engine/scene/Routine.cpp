@@ -49,8 +49,8 @@ struct RunningRoutine {
         constexpr double kRounding = 1e-6;
         if (isStopped || isExecuting)
             return false;
-        if (wait->what == Wait::For::FixedStep || wait->what == Wait::For::EndOfFrame)
-            return phase == (wait->what == Wait::For::FixedStep ? Phase::AfterPhysics : Phase::EndOfFrame);
+        if (wait->what == Wait::For::EndOfFrame)
+            return phase == Phase::EndOfFrame;
         if (phase != Phase::Routines || waitingSince == Time::FrameCount())
             return false;
         if (wait->what == Wait::For::Condition)
@@ -127,10 +127,6 @@ Wait WaitRealSeconds(double seconds)
 {
     return {Wait::For::RealTime, seconds > 0 ? Time::Realtime() + seconds : 0};
 }
-Wait WaitFixedStep()
-{
-    return {Wait::For::FixedStep};
-}
 Wait WaitEndOfFrame()
 {
     return {Wait::For::EndOfFrame};
@@ -171,7 +167,7 @@ RoutineHandle Routines::Start(Routine routine, Component& owner, std::string cal
 
 void Routines::AddToFrame()
 {
-    for (const Phase phase : {Phase::AfterPhysics, Phase::Routines, Phase::EndOfFrame})
+    for (const Phase phase : {Phase::Routines, Phase::EndOfFrame})
         FrameLoop::Add(phase, [phase] { ResumeDue(phase); });
 }
 

@@ -53,7 +53,7 @@ private:
 
 // What a routine waits for. Made by the functions below.
 struct [[nodiscard]] Wait {
-    enum class For { GameTime, RealTime, Condition, FixedStep, EndOfFrame };
+    enum class For { GameTime, RealTime, Condition, EndOfFrame };
 
     bool await_ready() const { return what == For::Condition && condition(); }
     void await_suspend(Routine::Handle waiting);
@@ -68,7 +68,6 @@ struct [[nodiscard]] Wait {
 Wait NextFrame();
 Wait WaitSeconds(double seconds);
 Wait WaitRealSeconds(double seconds);
-Wait WaitFixedStep();
 Wait WaitEndOfFrame();
 
 // Asked at once, and then once a frame.

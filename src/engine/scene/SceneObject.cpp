@@ -216,6 +216,7 @@ void SceneObject::Wake(const Ref<Transform>& parent)
         throw Error("{} is not the root of a sleeping hierarchy", Name());
     if (parent && parent->owner->IsBeingDestroyed())
         throw Error("nothing can be put under {} while it is being destroyed", parent->Name());
+    transform->CheckDepthUnder(parent.Get());
     const Ref<SceneObject> above = parent ? parent->owner : nullptr;
     transform->Link(parent.Get());
     RefreshActive();

@@ -7,6 +7,17 @@
 namespace vandrel {
 namespace {
 
+// Hierarchies are walked recursively, so one without a limit could overflow the stack.
+constexpr int kDeepestHierarchy = 512;
+
+int HeightOf(const Transform& transform)
+{
+    int below = 0;
+    for (const Ref<Transform>& child : transform.Children())
+        below = std::max(below, HeightOf(*child));
+    return below + 1;
+}
+
 Vector3 Reciprocal(Vector3 scale)
 {
     constexpr float kSmallest = 1e-12f;
@@ -58,6 +69,8 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool keepWorldPose)
         throw Error("{} cannot be put under {}: it would be its own ancestor", Name(), to->Name());
     if (owner->IsBeingDestroyed() || (to && to->owner->IsBeingDestroyed()))
         throw Error("{} cannot be moved while it or its new parent is being destroyed", Name());
+
+    CheckDepthUnder(to);
 
     const Vector3 position = Position(), scale = WorldScale();
     const Quaternion rotation = Rotation();
@@ -185,7 +198,6 @@ const Matrix4& Transform::LocalToWorld() const
             local[axis] *= localScale[axis];
         local[3] = Vector4(localPosition, 1);
         localToWorld = parent ? parent->LocalToWorld() * local : local;
-        ++worldVersion;
     }
     return localToWorld;
 }
@@ -206,6 +218,15 @@ void Transform::CheckDestroyable() const
 Transform::Siblings& Transform::Roots()
 {
     return Immortal<Siblings>();
+}
+
+void Transform::CheckDepthUnder(const Transform* newParent) const
+{
+    int depth = HeightOf(*this);
+    for (const Transform* above = newParent; above; above = above->parent)
+        ++depth;
+    if (depth > kDeepestHierarchy)
+        throw Error("{} would make a hierarchy more than {} objects deep", Name(), kDeepestHierarchy);
 }
 
 // The list that holds a transform also keeps its object.

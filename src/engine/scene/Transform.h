@@ -64,9 +64,6 @@ public:
     Vector3 PointToWorld(Vector3 local) const { return MultiplyPoint(LocalToWorld(), local); }
     Vector3 PointToLocal(Vector3 world) const { return MultiplyPoint(WorldToLocal(), world); }
 
-    // Changes whenever LocalToWorld does, for whoever keeps something derived from it.
-    uint32_t WorldVersion() const { return LocalToWorld(), worldVersion; }
-
 protected:
     // The parent, or its rectangle, has changed.
     virtual void FollowParent() {}
@@ -92,6 +89,7 @@ private:
     };
 
     static Siblings& Roots();
+    void CheckDepthUnder(const Transform* newParent) const;
     void Link(Transform* newParent);
     void Unlink();
     void Moved();
@@ -106,7 +104,6 @@ private:
     Quaternion localRotation;
     Vector3 localScale{1};
     mutable Matrix4 localToWorld;
-    mutable uint32_t worldVersion = 0;
     mutable bool isWorldStale = true;
 };
 

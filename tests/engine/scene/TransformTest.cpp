@@ -32,6 +32,12 @@ TEST_F(Transforms, ImpossibleChangesAreRefused)
     EXPECT_THAT([&] { top->SetPosition({NAN, 0, 0}); }, FailsWith("finite"));
     EXPECT_THAT([&] { DestroyNow(top); }, FailsWith("with its object"));
     EXPECT_THAT([&] { top->GetChild(1); }, FailsWith("out of range"));
+
+    const auto nestWithoutEnd = [] {
+        for (Ref<Transform> deepest;;)
+            deepest = SceneObject::New("", deepest)->GetTransform();
+    };
+    EXPECT_THAT(nestWithoutEnd, FailsWith("objects deep"));
 }
 
 TEST_F(Transforms, SiblingOrderHoldsThroughRemovals)
