@@ -184,6 +184,12 @@ TEST_F(AnimatorsTest, SupportClasses)
         due += timer.IsDue() ? '!' : '.';
     EXPECT_EQ(due, "...!.!...");
 
+    NcRandomTimerTool random;
+    random.SetTimer(0.3f, 0.45f, 1);
+    for (due.clear(); due.size() < 9; RunEighths(1))
+        due += random.IsDue() ? '!' : '.';
+    EXPECT_THAT(due, testing::AnyOf("...!.....", "....!...."));
+
     const auto sounds = NsSharedManager::Instance();
     EXPECT_EQ(sounds->Name(), "_InstanceObject");
     EXPECT_EQ(sounds->GetSharedAudioSource({}, 1, false, 1, 1), sounds->GetSharedAudioSource({}, 1, false, 1, 1));

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/platform/Application.h"
+#include "presentation/effects/looks/CameraDepthMode.h"
 #include "presentation/effects/looks/EffectInfo.h"
 #include "presentation/effects/looks/QualityBasedVisibility.h"
 #include "presentation/effects/motion/AnimationHelper.h"
@@ -124,6 +125,43 @@ TEST_F(BehavioursTest, AHelperPlaysItsActionsInTurnAndMoves)
     model->GetComponent<ParticleAndAnimation>()->PlayLoop();
     RunEighths(9);
     EXPECT_TRUE(animation->GetState("raise")->enabled);
+}
+
+TEST_F(BehavioursTest, AHelperListsItsClipsAndSamplesOne)
+{
+    const Ref<SceneObject> model = Build(R"({"AnimationHelper": {},
+        "Animation": {"playAutomatically": false, "clips": [{"name": "raise", "length": 1}, {"name": "strike", "length": 1}]}})");
+    const auto helper = model->GetComponent<AnimationHelper>();
+    helper->init();
+    EXPECT_THAT(helper->clipNames, testing::ElementsAre("raise", "strike"));
+
+    helper->sample("strike", 15);
+    EXPECT_THAT(TakeLog(), testing::Contains("sampleFame:0.5"));
+    RunEighths(20);
+    helper->sample("raise", 0); // the first one loops, and is not interrupted
+    EXPECT_TRUE(model->GetComponent<Animation>()->GetState("strike")->enabled);
+    EXPECT_FALSE(model->GetComponent<Animation>()->GetState("raise")->enabled);
+}
+
+TEST_F(BehavioursTest, SmallSettersActOnTheirOwnObject)
+{
+    const Ref<SceneObject> effect = Build(R"({"EffectRandomRotation": {"randomY": [90, 90]},
+        "TrailRenderer": {"startWidth": 2, "endWidth": 1}, "NxRendererQueue": {"renderQueue": 3456},
+        "ParticleScaler": {}, "ParticlePreView": {"maxTime": 0.5, "isPlay": true}})");
+    const auto trail = effect->GetComponent<TrailRenderer>();
+    const Ref<Material> shared = trail->SharedMaterial();
+    RunEighths(7);
+    EXPECT_THAT(effect->GetTransform()->Forward(), IsNear(kRight));
+    EXPECT_EQ(trail->SharedMaterial()->RenderQueue(), 3456);
+    EXPECT_NE(shared->RenderQueue(), 3456);
+    EXPECT_EQ(effect->GetComponent<ParticlePreView>()->time, 0.25f);
+    effect->GetComponent<ParticleScaler>()->ScaleTrailRenderers(3);
+    EXPECT_EQ(Vector2(trail->startWidth, trail->endWidth), Vector2(6, 3));
+
+    const auto camera = Build(R"({"Camera": {}, "CameraDepthMode": {}})")->GetComponent<Camera>();
+    EXPECT_TRUE(camera->rendersDepthTexture);
+    camera->GetComponent<CameraDepthMode>()->SetEnabled(false);
+    EXPECT_FALSE(camera->rendersDepthTexture);
 }
 
 TEST_F(BehavioursTest, ScriptsControlTrailsLinesAndShaderValues)
