@@ -17,6 +17,30 @@ struct ErasedPointer {
     alignas(void*) std::byte bytes[2 * sizeof(void*)];
 };
 
+// An argument that a caller has already read and checked against its parameter, in the plain form of its kind: a
+// number, a boolean, a text, a live object of the parameter's class, the address of a struct of its type, or a Type.
+struct RawArgument {
+    union {
+        double number;
+        bool boolean;
+        RefCounted* object;
+        const void* place;
+    };
+    std::string_view text;
+};
+
+// What a direct call gives back: a number, a boolean, a text that the object it came from still holds, or anything
+// else as a Value.
+struct RawResult {
+    enum class Form : uint8_t { None, Number, Boolean, Text, Value };
+
+    Form form = Form::None;
+    bool boolean = false;
+    double number = 0;
+    std::string_view text;
+    Value value;
+};
+
 // Something to call. The object that a method works on is its first parameter.
 struct Function {
     static constexpr size_t kMostParameters = 12;
@@ -28,6 +52,10 @@ struct Function {
     std::vector<Value> defaults; // for the last parameters
     size_t required = 0;
     bool isMethod = false;
+
+    // The same call without Values on the way, where every parameter is a number, a boolean, a text, an object or a
+    // struct; null otherwise. It takes exactly one argument for each parameter.
+    void (*direct)(const ErasedPointer& target, const RawArgument* arguments, RawResult& result) = nullptr;
 
     // Each argument must hold exactly its parameter's type, and is used up.
     void Invoke(Value* arguments, Value& returned) const { thunk(target, arguments, returned); }

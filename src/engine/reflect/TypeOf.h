@@ -85,6 +85,90 @@ Result Apply(Result (*function)(Parameters...), Args&&... args)
     return function(std::forward<Args>(args)...);
 }
 
+template <class T>
+struct IsRef : std::false_type {
+};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Element = T;
+};
+
+// The held types that a direct call takes as they are; the kinds of their Types must agree (see ReadsDirectly).
+template <class T>
+struct IsOptional : std::false_type {
+};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+};
+
+template <class T>
+inline constexpr bool kIsPlainStruct =
+    std::is_class_v<T>&& std::is_trivially_copyable_v<T>&& std::is_default_constructible_v<T> &&
+    !std::derived_from<T, ScriptHandle> && !IsOptional<T>::value && !requires(T t)
+{
+    t.begin();
+}
+&&!requires
+{
+    std::tuple_size<T>::value;
+};
+
+template <class T>
+inline constexpr bool kIsDirect = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> ||
+                                  std::same_as<T, const Type*> || IsRef<T>::value || kIsPlainStruct<T>;
+
+// Hands a raw argument over in the form that its parameter takes.
+template <class Parameter>
+decltype(auto) UnwrapRaw(const RawArgument& argument)
+{
+    using Plain = std::decay_t<Parameter>;
+    using H = Held<Parameter>;
+    if constexpr (std::same_as<Plain, bool>)
+        return argument.boolean;
+    else if constexpr (std::is_enum_v<Plain>)
+        return static_cast<Plain>(static_cast<std::underlying_type_t<Plain>>(argument.number));
+    else if constexpr (std::is_arithmetic_v<Plain>)
+        return static_cast<Plain>(argument.number);
+    else if constexpr (std::same_as<Plain, const char*>)
+        return argument.text.data(); // a script's texts end in a zero
+    else if constexpr (std::same_as<Plain, std::string_view>)
+        return argument.text;
+    else if constexpr (std::same_as<H, std::string>)
+        return std::string(argument.text);
+    else if constexpr (std::same_as<Plain, Type>)
+        return *static_cast<const Type*>(argument.place);
+    else if constexpr (std::same_as<Plain, const Type*>)
+        return static_cast<const Type*>(argument.place);
+    else if constexpr (std::derived_from<Plain, RefCounted>)
+        return *static_cast<Plain*>(argument.object);
+    else if constexpr (std::derived_from<std::remove_pointer_t<Plain>, RefCounted>)
+        return static_cast<Plain>(argument.object);
+    else if constexpr (IsRef<Plain>::value)
+        return H(static_cast<typename IsRef<H>::Element*>(argument.object));
+    else
+        return *static_cast<const Plain*>(argument.place);
+}
+
+// Result is the callee's own result type.
+template <class Result>
+void HoldRaw(RawResult& out, Result&& result)
+{
+    using Plain = std::decay_t<Result>;
+    if constexpr (std::same_as<Plain, bool>) {
+        out.form = RawResult::Form::Boolean;
+        out.boolean = result;
+    } else if constexpr (std::is_arithmetic_v<Plain> || std::is_enum_v<Plain>) {
+        out.form = RawResult::Form::Number;
+        out.number = static_cast<double>(result);
+    } else if constexpr (std::same_as<Plain, std::string> && std::is_lvalue_reference_v<Result>) {
+        out.form = RawResult::Form::Text; // what the object holds, which is good until the call has returned
+        out.text = result;
+    } else {
+        out.form = RawResult::Form::Value;
+        out.value.Hold(std::forward<Result>(result));
+    }
+}
+
 template <class Pointer, class Result, class... Parameters, size_t... I>
 Function MakeFunction(Pointer pointer, std::index_sequence<I...>)
 {
@@ -96,7 +180,17 @@ Function MakeFunction(Pointer pointer, std::index_sequence<I...>)
         else
             out.Hold(Apply(Restore<Pointer>(target), Unwrap<Parameters>(arguments[I])...));
     };
-    return {parameters, &TypeOf<Held<Result>>(), thunk, Erase(pointer)};
+    Function function = {parameters, &TypeOf<Held<Result>>(), thunk, Erase(pointer)};
+    if constexpr ((kIsDirect<Held<Parameters>> && ...)) {
+        function.direct = [](const ErasedPointer& target, [[maybe_unused]] const RawArgument* arguments,
+                             [[maybe_unused]] RawResult& out) {
+            if constexpr (std::is_void_v<Result>)
+                Apply(Restore<Pointer>(target), UnwrapRaw<Parameters>(arguments[I])...);
+            else
+                HoldRaw<Result>(out, Apply(Restore<Pointer>(target), UnwrapRaw<Parameters>(arguments[I])...));
+        };
+    }
+    return function;
 }
 
 template <class Self, class Result, class... Args, bool Noexcept>

@@ -4,14 +4,137 @@
 #include "engine/script/Classes.h"
 #include "engine/script/IgnoredArguments.h"
 #include "engine/script/Marshal.h"
+#include "engine/script/Structs.h"
+#include "engine/script/View.h"
+
+#include <algorithm>
 
 namespace vandrel::lua {
 namespace {
 
+constexpr int kSelf = 1, kNewValue = 2;
+
 struct Callee {
     Machine* machine;
     const Member* member;
+    bool isDirect; // may take the direct way, when the arguments suit it
 };
+
+// Where the direct way keeps what it has read: no Value, and nothing on the heap.
+struct RawArguments {
+    RawArgument raw[Function::kMostParameters];
+    alignas(std::max_align_t) std::byte structs[Function::kMostParameters][Value::kInlineSize];
+};
+
+bool IsWholeInRange(const Type& type, double whole)
+{
+    const int bits = static_cast<int>(type.operations->size * 8);
+    if (type.isSigned)
+        return whole >= -std::ldexp(1.0, bits - 1) && whole < std::ldexp(1.0, bits - 1);
+    return whole >= 0 && whole < std::ldexp(1.0, bits);
+}
+
+// The parameter kinds that the direct way reads without help.
+bool ReadsDirectly(Machine& machine, lua_State* L, const Type& type)
+{
+    switch (type.kind) {
+    case Kind::Bool:
+    case Kind::Integer:
+    case Kind::Enum:
+    case Kind::Float:
+    case Kind::String:
+    case Kind::Class:
+    case Kind::Type: return true;
+    case Kind::Struct: return ShapeOf(machine, L, type) != nullptr;
+    default: return false;
+    }
+}
+
+bool TakesDirectly(Machine& machine, lua_State* L, const Function& function)
+{
+    return function.direct && std::ranges::all_of(function.parameters, [&](const Type* parameter) {
+               return ReadsDirectly(machine, L, *parameter);
+           });
+}
+
+// False, with nothing said, for what the general way has to look at: it converts, takes defaults and explains.
+bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room)
+{
+    switch (type.kind) {
+    case Kind::Bool: raw.boolean = lua_toboolean(L, index); return lua_type(L, index) == LUA_TBOOLEAN;
+    case Kind::Float:
+        raw.number = lua_tonumber(L, index);
+        if (raw.number == 0 && lua_type(L, index) != LUA_TNUMBER)
+            return false;
+        return type.operations->size != sizeof(float) || std::abs(raw.number) <= std::numeric_limits<float>::max();
+    case Kind::Integer:
+    case Kind::Enum:
+        raw.number = std::trunc(lua_tonumber(L, index));
+        if (raw.number == 0 && lua_type(L, index) != LUA_TNUMBER)
+            return false;
+        return IsWholeInRange(type, raw.number);
+    case Kind::String: {
+        size_t length = 0;
+        const char* text = lua_tolstring(L, index, &length);
+        raw.text = {text, length};
+        return text != nullptr;
+    }
+    case Kind::Class: {
+        const Box* box = BoxAt(L, index);
+        raw.object = box ? box->value.AsObject() : nullptr;
+        return raw.object && raw.object->GetType().IsA(type);
+    }
+    case Kind::Type:
+        raw.place = lua_istable(L, index) ? TypeAt(machine, L, index) : nullptr;
+        return raw.place != nullptr;
+    case Kind::Struct: {
+        const Shape* shape = ShapeOf(machine, L, type);
+        type.operations->construct(room);
+        raw.place = room;
+        return shape && ReadStructQuietly(L, index, *shape, room);
+    }
+    default: return false;
+    }
+}
+
+// Parameter i comes from stack index first + i.
+bool ReadRawArguments(Machine& machine, lua_State* L, const Function& function, int first, RawArguments& arguments)
+{
+    for (size_t i = 0; i < function.parameters.size(); ++i)
+        if (!ReadRaw(machine, L, first + static_cast<int>(i), *function.parameters[i], arguments.raw[i],
+                     arguments.structs[i]))
+            return false;
+    return true;
+}
+
+int PushResult(Machine& machine, lua_State* L, const Value& result)
+{
+    if (!result.HasValue())
+        return 0;
+    if (result.GetKind() != Kind::Tuple) {
+        Push(machine, L, result);
+        return 1;
+    }
+    const std::vector<TuplePart>& parts = result.GetType().parts;
+    luaL_checkstack(L, static_cast<int>(parts.size()) + LUA_MINSTACK, "too many results");
+    for (const TuplePart& part : parts)
+        Push(machine, L, *part.type, part.locate(result.Address()));
+    return static_cast<int>(parts.size());
+}
+
+int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments)
+{
+    RawResult result;
+    function.direct(function.target, arguments, result);
+    switch (result.form) {
+    case RawResult::Form::None: return 0;
+    case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
+    case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
+    case RawResult::Form::Text: PushText(L, result.text); return 1;
+    case RawResult::Form::Value: return PushResult(machine, L, result.value);
+    }
+    return 0;
+}
 
 // Room for a call's arguments on the native stack, of which only the part in use is ever touched.
 class Arguments {
@@ -75,17 +198,7 @@ int InvokeAndPush(Machine& machine, lua_State* L, const Function& function, Argu
 {
     Value result;
     function.Invoke(arguments.Data(), result);
-    if (!result.HasValue())
-        return 0;
-    if (result.GetKind() != Kind::Tuple) {
-        Push(machine, L, result);
-        return 1;
-    }
-    const std::vector<TuplePart>& parts = result.GetType().parts;
-    luaL_checkstack(L, static_cast<int>(parts.size()) + LUA_MINSTACK, "too many results");
-    for (const TuplePart& part : parts)
-        Push(machine, L, *part.type, part.locate(result.Address()));
-    return static_cast<int>(parts.size());
+    return PushResult(machine, L, result);
 }
 
 // 0 when it cannot take the arguments.
@@ -123,10 +236,8 @@ int ScoreOf(Machine& machine, lua_State* L, const Function& function, size_t giv
     throw Error("no form of it takes ({})", Join(kinds, ", "));
 }
 
-// Every call from a script comes through here, so its steps are compiled into one function.
-[[gnu::flatten]] int CallMember(lua_State* L)
+int CallGenerally(Machine* machine, const Member* member, lua_State* L)
 {
-    const auto [machine, member] = ContextOf<Callee>(L);
     const auto call = [&] {
         const auto given = static_cast<size_t>(lua_gettop(L));
         const Function& function =
@@ -136,6 +247,85 @@ int ScoreOf(Machine& machine, lua_State* L, const Function& function, size_t giv
         return InvokeAndPush(*machine, L, function, arguments);
     };
     return machine->Enter(L, call, [&] { return SubjectOf(*member); });
+}
+
+// Every call from a script comes through here. Arguments that are exactly what their parameters take go the direct
+// way; the general way converts the others, fills in defaults, chooses overloads and explains what it refuses.
+int CallMember(lua_State* L)
+{
+    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    if (isDirect) {
+        const Function& function = member->overloads.front();
+        RawArguments arguments;
+        if (static_cast<size_t>(lua_gettop(L)) == function.parameters.size() &&
+            ReadRawArguments(*machine, L, function, 1, arguments))
+            return machine->Enter(
+                L, [&] { return CallDirectly(*machine, L, function, arguments.raw); },
+                [&] { return SubjectOf(*member); });
+    }
+    return CallGenerally(machine, member, L);
+}
+
+void PushValueOf(Machine& machine, lua_State* L, const Member& member)
+{
+    Value storage;
+    void* const self = member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage);
+    if (member.form != Member::Form::Field)
+        Push(machine, L, member.Get(self));
+    else if (View::Suits(*member.type) && (member.isStatic || member.owner->kind == Kind::Class))
+        View::PushField(machine, L, member, static_cast<RefCounted*>(self));
+    else
+        Push(machine, L, *member.type, member.Address(self));
+}
+
+// Reads the object or struct at kSelf into the first raw argument; false when the general way has to look at it.
+bool ReadRawSelf(Machine& machine, lua_State* L, const Member& member, const Function& accessor,
+                 RawArguments& arguments)
+{
+    return member.isStatic ||
+           ReadRaw(machine, L, kSelf, *accessor.parameters.front(), arguments.raw[0], arguments.structs[0]);
+}
+
+int GetMember(lua_State* L)
+{
+    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    const auto get = [&] {
+        RawArguments arguments;
+        if (isDirect && ReadRawSelf(*machine, L, *member, member->getter, arguments))
+            return CallDirectly(*machine, L, member->getter, arguments.raw);
+        PushValueOf(*machine, L, *member);
+        return 1;
+    };
+    return machine->Enter(L, get, [&] { return SubjectOf(*member); });
+}
+
+void WriteValueOf(Machine& machine, lua_State* L, const Member& member)
+{
+    if (!member.isWritable)
+        throw Error("it is read-only");
+    const bool isField = member.form == Member::Form::Field;
+    Value value = Read(machine, L, kNewValue, isField ? *member.type : *member.setter.parameters.back());
+    Value storage;
+    member.Set(member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage), std::move(value));
+    if (const Shape* shape = lua_istable(L, kSelf) ? ShapeOf(machine, L, *member.owner) : nullptr)
+        StoreStruct(L, kSelf, *shape, storage.Address()); // the table holds the struct that has changed
+}
+
+int SetMember(lua_State* L)
+{
+    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    lua_settop(L, kNewValue);
+    const auto set = [&] {
+        RawArguments arguments;
+        const int value = member->isStatic ? 0 : 1;
+        if (isDirect && ReadRawSelf(*machine, L, *member, member->setter, arguments) &&
+            ReadRaw(*machine, L, kNewValue, *member->setter.parameters.back(), arguments.raw[value],
+                    arguments.structs[value]))
+            return CallDirectly(*machine, L, member->setter, arguments.raw);
+        WriteValueOf(*machine, L, *member);
+        return 0;
+    };
+    return machine->Enter(L, set, [&] { return SubjectOf(*member); });
 }
 
 // The callback is the second upvalue, and stands to its caller as an object stands to a method.
@@ -168,8 +358,42 @@ std::string SubjectOf(const Member& member)
 
 void PushFunction(Machine& machine, lua_State* L, const Member& member)
 {
-    PushContext(L, Callee{&machine, &member});
+    const bool isDirect = member.overloads.size() == 1 && TakesDirectly(machine, L, member.overloads.front());
+    PushContext(L, Callee{&machine, &member, isDirect});
     lua_pushcclosure(L, CallMember, 1);
+}
+
+// A static member's accessors take the class table as their object, and ignore it.
+void PushGetter(Machine& machine, lua_State* L, const Member& member)
+{
+    const bool isDirect =
+        member.form == Member::Form::Property && member.isReadable && TakesDirectly(machine, L, member.getter);
+    PushContext(L, Callee{&machine, &member, isDirect});
+    lua_pushcclosure(L, GetMember, 1);
+}
+
+void PushSetter(Machine& machine, lua_State* L, const Member& member)
+{
+    const bool isDirect = member.form == Member::Form::Property && member.isWritable &&
+                          member.owner->kind == Kind::Class && TakesDirectly(machine, L, member.setter);
+    PushContext(L, Callee{&machine, &member, isDirect});
+    lua_pushcclosure(L, SetMember, 1);
+}
+
+void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage)
+{
+    if (lua_istable(L, index) && owner.kind == Kind::Struct) {
+        ReadPlace(machine, L, index, owner, storage.Construct(owner));
+        return storage.Address();
+    }
+    const Box* box = BoxAt(L, index);
+    if (!box)
+        throw Error("it belongs to an object, not to the class");
+    if (box->value.GetKind() == Kind::Struct)
+        return box->value.Address();
+    if (RefCounted* object = box->value.AsObject())
+        return object;
+    throw Error("the object has been destroyed");
 }
 
 void PushCallback(Machine& machine, lua_State* L, Value callback)

@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/script/Calls.h"
 #include "engine/script/Marshal.h"
+#include "engine/script/Structs.h"
 #include "engine/script/View.h"
 
 #include <ranges>
@@ -10,13 +11,33 @@
 namespace vandrel::lua {
 namespace {
 
-// The arguments of __index and __newindex, and the upvalue that remembers members by their names.
+// The arguments of __index and __newindex, and the upvalues of the functions that learn members by their names.
 constexpr int kSelf = 1, kKey = 2, kNewValue = 3;
-constexpr int kKnownMembers = lua_upvalueindex(2);
+constexpr int kMethods = lua_upvalueindex(2), kGetters = lua_upvalueindex(3), kSetters = lua_upvalueindex(4);
+
+// A metatable's __index and __newindex, in Lua: a member that a script has named once is then found by one table
+// lookup inside the VM, and a method call needs no native call but its own.
+constexpr std::string_view kDispatch = R"lua(
+    local methods, getters, setters, find, assign = ...
+    local function index(self, key)
+        local method = methods[key]
+        if method ~= nil then return method end
+        local getter = getters[key]
+        if getter ~= nil then return getter(self) end
+        return find(self, key)
+    end
+    local function newindex(self, key, value)
+        local setter = setters[key]
+        if setter ~= nil then return setter(self, value) end
+        return assign(self, key, value)
+    end
+    return index, newindex
+)lua";
 
 struct Owner {
     Machine* machine;
     const Type* type;
+    bool isClassTable;
 };
 
 std::string SubjectAt(lua_State* L, const Type& type)
@@ -27,26 +48,6 @@ std::string SubjectAt(lua_State* L, const Type& type)
 const Member* MemberNamedByKey(lua_State* L, const Type& type)
 {
     return lua_type(L, kKey) == LUA_TSTRING ? FindForScripts(type, TextAt(L, kKey)) : nullptr;
-}
-
-// Pushes what the key stands for, and gives its Lua type: a function, a Member as light userdata, or nil.
-int PushMember(Machine& machine, lua_State* L, const Type& type)
-{
-    lua_pushvalue(L, kKey);
-    lua_rawget(L, kKnownMembers);
-    if (const int known = lua_type(L, -1); known != LUA_TNIL)
-        return known;
-    const Member* member = MemberNamedByKey(L, type);
-    if (!member)
-        return LUA_TNIL;
-    if (member->form == Member::Form::Function)
-        PushFunction(machine, L, *member);
-    else
-        lua_pushlightuserdata(L, const_cast<Member*>(member));
-    lua_pushvalue(L, kKey);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, kKnownMembers);
-    return lua_type(L, -1);
 }
 
 // An object can change its class, as a transform does. True when its userdata has only now been told.
@@ -61,84 +62,95 @@ bool CatchUpWithClass(Machine& machine, lua_State* L, const Type& known)
     return true;
 }
 
-void* SelfFor(lua_State* L, const Member& member)
+// Keeps the function on top of the stack in a table of the dispatch, under the key.
+void Learn(lua_State* L, int table)
 {
-    if (member.isStatic)
-        return nullptr;
-    const Box* box = BoxAt(L, kSelf);
-    if (!box)
-        throw Error("it belongs to an object, not to the class");
-    if (box->value.GetKind() == Kind::Struct)
-        return box->value.Address();
-    if (RefCounted* object = box->value.AsObject())
-        return object;
-    throw Error("the object has been destroyed");
+    lua_pushvalue(L, kKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, table);
 }
 
-void PushValueOf(Machine& machine, lua_State* L, const Member& member)
+// What __index does for a key that it has not met: it learns the member, or gives nil.
+int Find(lua_State* L)
 {
-    void* const self = SelfFor(L, member);
-    if (member.form != Member::Form::Field)
-        Push(machine, L, member.Get(self));
-    else if (View::Suits(*member.type) && (member.isStatic || member.owner->kind == Kind::Class))
-        View::PushField(machine, L, member, static_cast<RefCounted*>(self));
-    else
-        Push(machine, L, *member.type, member.Address(self));
-}
-
-int Index(lua_State* L)
-{
-    const auto [machine, type] = ContextOf<Owner>(L);
-    const int found = PushMember(*machine, L, *type);
-    if (found == LUA_TFUNCTION) {
-        if (lua_istable(L, kSelf)) { // a class table keeps its functions, so the next call needs no metamethod
-            lua_pushvalue(L, kKey);
-            lua_pushvalue(L, -2);
-            lua_rawset(L, kSelf);
-        }
-        return 1;
-    }
-    if (found == LUA_TNIL) {
-        if (CatchUpWithClass(*machine, L, *type)) {
-            lua_pushvalue(L, kKey);
+    const auto [machine, type, isClassTable] = ContextOf<Owner>(L);
+    lua_settop(L, kKey);
+    const Member* member = MemberNamedByKey(L, *type);
+    if (!member) {
+        if (CatchUpWithClass(*machine, L, *type))
             lua_gettable(L, kSelf);
-        }
+        else
+            lua_pushnil(L);
         return 1;
     }
-    const auto& member = *static_cast<const Member*>(lua_touserdata(L, -1));
-    return machine->Enter(
-        L, [&] { return PushValueOf(*machine, L, member), 1; }, [&] { return SubjectAt(L, *type); });
+    if (member->form == Member::Form::Function) {
+        PushFunction(*machine, L, *member);
+        Learn(L, kMethods);
+        if (isClassTable) // a class table keeps its functions, so the next call needs no metamethod
+            Learn(L, kSelf);
+        return 1;
+    }
+    if (isClassTable && !member->isStatic)
+        return machine->Enter(
+            L, []() -> int { throw Error("it belongs to an object, not to the class"); },
+            [&] { return SubjectAt(L, *type); });
+    PushGetter(*machine, L, *member);
+    Learn(L, kGetters);
+    lua_pushvalue(L, kSelf);
+    lua_call(L, 1, 1);
+    return 1;
 }
 
-int NewIndex(lua_State* L)
+// A struct's field that a script has taken out of its table comes back as any field is written.
+int PutFieldBack(Machine& machine, lua_State* L, const Member& field)
 {
-    const auto [machine, type] = ContextOf<Owner>(L);
-    const int found = PushMember(*machine, L, *type);
-    if (found == LUA_TNIL && CatchUpWithClass(*machine, L, *type)) {
-        lua_settop(L, kNewValue);
+    lua_pushvalue(L, kKey);
+    Push(machine, L, Read(machine, L, kNewValue, *field.type));
+    lua_rawset(L, kSelf);
+    return 0;
+}
+
+// What __newindex does for a key that it has not met.
+int Assign(lua_State* L)
+{
+    const auto [machine, type, isClassTable] = ContextOf<Owner>(L);
+    lua_settop(L, kNewValue);
+    const Member* member = MemberNamedByKey(L, *type);
+    if (!member && CatchUpWithClass(*machine, L, *type)) {
         lua_settable(L, kSelf);
         return 0;
     }
-    const auto write = [&] {
-        if (found == LUA_TNIL)
+    const auto assign = [&] {
+        if (!member)
             throw Error("there is no such member");
-        const auto* member = static_cast<const Member*>(lua_touserdata(L, -1));
-        if (!member || !member->isWritable)
+        if (member->form == Member::Form::Function || !member->isWritable)
             throw Error("it is read-only");
-        const bool isField = member->form == Member::Form::Field;
-        Value value = Read(*machine, L, kNewValue, isField ? *member->type : *member->setter.parameters.back());
-        member->Set(SelfFor(L, *member), std::move(value));
+        if (isClassTable && !member->isStatic)
+            throw Error("it belongs to an object, not to the class");
+        if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
+            return PutFieldBack(*machine, L, *member);
+        PushSetter(*machine, L, *member);
+        Learn(L, kSetters);
+        lua_pushvalue(L, kSelf);
+        lua_pushvalue(L, kNewValue);
+        lua_call(L, 2, 0);
         return 0;
     };
-    return machine->Enter(L, write, [&] { return SubjectAt(L, *type); });
+    return machine->Enter(L, assign, [&] { return SubjectAt(L, *type); });
 }
 
 int ToString(lua_State* L)
 {
-    const auto [machine, type] = ContextOf<Owner>(L);
-    const Box* box = BoxAt(L, kSelf);
-    const bool hasText = box && (box->value.AsObject() || box->value.GetKind() == Kind::Struct);
-    const auto text = [&] { return hasText ? box->value.ToString() : box ? Describe(*machine, L, kSelf) : type->name; };
+    const auto [machine, type, isClassTable] = ContextOf<Owner>(L);
+    const auto text = [&]() -> std::string {
+        if (isClassTable)
+            return type->name;
+        if (lua_istable(L, kSelf))
+            return Read(*machine, L, kSelf, *type).ToString();
+        const Box* box = BoxAt(L, kSelf);
+        const bool hasText = box && (box->value.AsObject() || box->value.GetKind() == Kind::Struct);
+        return hasText ? box->value.ToString() : Describe(*machine, L, kSelf);
+    };
     return machine->Enter(
         L, [&] { return PushText(L, text()), 1; }, [&] { return type->name; });
 }
@@ -151,19 +163,37 @@ int Finalise(lua_State* L)
         L, [&] { return box ? Value(std::move(box->value)), 0 : 0; }, [] { return "__gc"; });
 }
 
-void PushMetatable(Machine& machine, lua_State* L, const Type& type)
+void PushDispatchMaker(Machine& machine, lua_State* L)
 {
-    lua_newtable(L);
-    PushContext(L, Owner{&machine, &type});
-    lua_newtable(L);
-    for (const auto& [name, function] :
-         {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToString}}) {
-        lua_pushvalue(L, -2);
-        lua_pushvalue(L, -2);
-        lua_pushcclosure(L, function, 2);
-        lua_setfield(L, -4, name);
+    if (machine.dispatch == LUA_NOREF) {
+        if (luaL_loadbuffer(L, kDispatch.data(), kDispatch.size(), "=dispatch") != 0)
+            throw Error(std::string(TextAt(L, -1)));
+        machine.dispatch = luaL_ref(L, LUA_REGISTRYINDEX);
     }
-    lua_pop(L, 2);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, machine.dispatch);
+}
+
+// Pushes a new metatable with the dispatch and __tostring.
+void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClassTable)
+{
+    luaL_checkstack(L, 12, "nested too deeply");
+    lua_newtable(L);
+    const int metatable = lua_gettop(L);
+    PushDispatchMaker(machine, L);
+    for (int table = 0; table < 3; ++table)
+        lua_newtable(L); // methods, getters, setters
+    for (const lua_CFunction function : {Find, Assign}) {
+        PushContext(L, Owner{&machine, &type, isClassTable});
+        for (int table = 0; table < 3; ++table)
+            lua_pushvalue(L, metatable + 2 + table);
+        lua_pushcclosure(L, function, 4);
+    }
+    lua_call(L, 5, 2);
+    lua_setfield(L, metatable, "__newindex");
+    lua_setfield(L, metatable, "__index");
+    PushContext(L, Owner{&machine, &type, isClassTable});
+    lua_pushcclosure(L, ToString, 1);
+    lua_setfield(L, metatable, "__tostring");
 }
 
 void RawSet(lua_State* L, int table, std::string_view key)
@@ -218,7 +248,7 @@ void PushClassTable(Machine& machine, lua_State* L, const Type& type)
             lua_pushnumber(L, static_cast<double>(enumerator.value));
             lua_setfield(L, -2, enumerator.name.c_str());
         }
-        PushMetatable(machine, L, type);
+        PushMetatable(machine, L, type, true);
         lua_setmetatable(L, -2);
         machine.typeOfClassTable[lua_topointer(L, -1)] = &type;
         reference = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -231,9 +261,12 @@ int MetatableOf(Machine& machine, lua_State* L, const Type& type)
     int& reference = machine.classes[&type].metatable;
     if (reference != LUA_NOREF)
         return reference;
+    const Shape* shape = ShapeOf(machine, L, type); // which may have made the metatable
+    if (reference != LUA_NOREF)
+        return reference;
     luaL_checkstack(L, LUA_MINSTACK, "nested too deeply");
-    PushMetatable(machine, L, type);
-    SealBoxMetatable(machine, L, !type.isTrivial);
+    PushMetatable(machine, L, type, false);
+    SealBoxMetatable(machine, L, !type.isTrivial && !shape);
     for (const Member& member : type.members) {
         if (member.name.starts_with("__") && member.Allows(Access::Scripts)) {
             PushFunction(machine, L, member);

@@ -52,6 +52,23 @@ public:
     std::unordered_map<const void*, const Type*> typeOfClassTable;
     int objects = LUA_NOREF; // a weak table from an object's identity to its one userdata
     int viewMetatable = LUA_NOREF;
+    int dispatch = LUA_NOREF; // makes the __index and __newindex of a metatable (Classes.cpp)
+
+    // A value type that scripts hold as a plain table of its fields, which share one metatable.
+    struct Shape {
+        struct Slot {
+            const Member* field;
+            int key; // the field's name, as a registry reference
+        };
+
+        const Type* type = nullptr;
+        std::vector<Slot> slots; // empty for a type that is held in a box
+        int metatable = LUA_NOREF;
+        const void* metatableIdentity = nullptr;
+    };
+    std::unordered_map<const Type*, Shape> shapes;
+    std::vector<const Shape*> shapeByIndex; // by Type::index, as ShapeOf found it; null where it has not looked
+    std::unordered_map<const void*, const Shape*> shapeOfMetatable;
 
 private:
     // Calls back into Lua go to the coroutine that called out.

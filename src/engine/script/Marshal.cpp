@@ -3,18 +3,13 @@
 #include "engine/script/Calls.h"
 #include "engine/script/Classes.h"
 #include "engine/script/ScriptReference.h"
+#include "engine/script/Structs.h"
 #include "engine/script/View.h"
 
 namespace vandrel::lua {
 namespace {
 
 constexpr int kStackPerLevel = 8;
-
-const Type* TypeAt(Machine& machine, lua_State* L, int index)
-{
-    const auto found = machine.typeOfClassTable.find(lua_topointer(L, index));
-    return found == machine.typeOfClassTable.end() ? nullptr : found->second;
-}
 
 void PushObject(Machine& machine, lua_State* L, const RefBase& reference)
 {
@@ -69,8 +64,6 @@ void PushReference(Machine& machine, lua_State* L, const ScriptReference& refere
     throw Error("expected {}, got {}", type.name, Describe(machine, L, index));
 }
 
-void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void* place);
-
 void ReadTop(Machine& machine, lua_State* L, const Type& type, void* place)
 {
     ReadPlace(machine, L, lua_gettop(L), type, place);
@@ -100,17 +93,6 @@ void ReadMap(Machine& machine, lua_State* L, int index, const Type& type, void* 
     }
 }
 
-// {x = 1, y = 2}
-void ReadStruct(Machine& machine, lua_State* L, int index, const Type& type, void* value)
-{
-    for (lua_pushnil(L); lua_next(L, index);) {
-        const Member* member = lua_type(L, -2) == LUA_TSTRING ? FindForScripts(type, TextAt(L, -2)) : nullptr;
-        if (!member || member->form != Member::Form::Field || member->isStatic)
-            throw Error("expected {}, got a table with other keys", type.name);
-        ReadTop(machine, L, *member->type, member->Address(value));
-    }
-}
-
 Value ReadAnything(Machine& machine, lua_State* L, int index)
 {
     if (const Box* box = BoxAt(L, index))
@@ -121,6 +103,8 @@ Value ReadAnything(Machine& machine, lua_State* L, int index)
     case LUA_TSTRING: return TextAt(L, index);
     case LUA_TFUNCTION: return Read(machine, L, index, TypeOf<ScriptFunction>());
     case LUA_TTABLE:
+        if (const Shape* shape = ShapeAt(machine, L, index))
+            return Read(machine, L, index, *shape->type);
         return Read(machine, L, index, TypeAt(machine, L, index) ? TypeOf<const Type*>() : TypeOf<ScriptTable>());
     default: return {};
     }
@@ -133,7 +117,24 @@ void ReadBox(const Box& box, const Type& type, void* place)
     type.operations->assign(place, view ? view->Resolve() : box.value.Address());
 }
 
-// `place` holds the type's default.
+} // namespace
+
+const Type* TypeAt(Machine& machine, lua_State* L, int index)
+{
+    const auto found = machine.typeOfClassTable.find(lua_topointer(L, index));
+    return found == machine.typeOfClassTable.end() ? nullptr : found->second;
+}
+
+void ReadFields(Machine& machine, lua_State* L, int index, const Type& type, void* value)
+{
+    for (lua_pushnil(L); lua_next(L, index);) {
+        const Member* member = lua_type(L, -2) == LUA_TSTRING ? FindForScripts(type, TextAt(L, -2)) : nullptr;
+        if (!member || member->form != Member::Form::Field || member->isStatic)
+            throw Error("expected {}, got a table with other keys", type.name);
+        ReadTop(machine, L, *member->type, member->Address(value));
+    }
+}
+
 void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void* place)
 {
     if (FitOf(machine, L, index, type) == Fit::None)
@@ -152,7 +153,12 @@ void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void
         return;
     case Kind::String: *static_cast<std::string*>(place) = TextAt(L, index); return;
     case Kind::Class: *static_cast<RefBase*>(place) = box->value.Unchecked<RefBase>(); return;
-    case Kind::Struct: return box ? ReadBox(*box, type, place) : ReadStruct(machine, L, index, type, place);
+    case Kind::Struct:
+        if (box)
+            return ReadBox(*box, type, place);
+        if (const Shape* shape = ShapeOf(machine, L, type))
+            return ReadStruct(machine, L, index, *shape, place);
+        return ReadFields(machine, L, index, type, place);
     case Kind::List: return box ? ReadBox(*box, type, place) : ReadList(machine, L, index, type, place);
     case Kind::Map: return box ? ReadBox(*box, type, place) : ReadMap(machine, L, index, type, place);
     case Kind::Optional: return ReadPlace(machine, L, index, *type.element, type.optional->emplace(place));
@@ -166,6 +172,8 @@ void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void
     default: return;
     }
 }
+
+namespace {
 
 Fit When(bool condition, Fit fit = Fit::Exact)
 {
@@ -221,10 +229,12 @@ Fit FitOfBox(const Box& box, const Type& type)
     return When(view && &view->Viewed() == &type && type.kind != Kind::Event);
 }
 
-Fit FitOfTable(bool isClassTable, const Type& type)
+Fit FitOfTable(Machine& machine, lua_State* L, int index, const Type& type)
 {
-    if (isClassTable)
+    if (TypeAt(machine, L, index))
         return When(type.kind == Kind::Type);
+    if (const Shape* shape = ShapeAt(machine, L, index))
+        return When(shape->type == &type);
     if (type.kind == Kind::Struct)
         return Fit::Loose;
     return When(type.kind == Kind::List || type.kind == Kind::Map || &type == &TypeOf<ScriptTable>());
@@ -248,7 +258,10 @@ void Push(Machine& machine, lua_State* L, const Type& type, void* value)
     case Kind::Float: return lua_pushnumber(L, type.ReadNumber(value));
     case Kind::String: return PushText(L, *static_cast<std::string*>(value));
     case Kind::Class: return PushObject(machine, L, *static_cast<RefBase*>(value));
-    case Kind::Struct: return PushBox(L, Value::CopyOf(type, value), MetatableOf(machine, L, type));
+    case Kind::Struct:
+        if (const Shape* shape = ShapeOf(machine, L, type))
+            return PushStruct(machine, L, *shape, value);
+        return PushBox(L, Value::CopyOf(type, value), MetatableOf(machine, L, type));
     case Kind::List: return PushList(machine, L, type, value);
     case Kind::Map: return PushMap(machine, L, type, value);
     case Kind::Any: return Push(machine, L, *static_cast<Value*>(value));
@@ -305,7 +318,7 @@ Fit FitOf(Machine& machine, lua_State* L, int index, const Type& type)
     case LUA_TNUMBER: return FitOfNumber(lua_tonumber(L, index), type);
     case LUA_TSTRING: return FitOfString(lua_isnumber(L, index), type);
     case LUA_TFUNCTION: return When(type.callback || &type == &TypeOf<ScriptFunction>());
-    case LUA_TTABLE: return FitOfTable(TypeAt(machine, L, index), type);
+    case LUA_TTABLE: return FitOfTable(machine, L, index, type);
     default: return BoxAt(L, index) ? FitOfBox(*BoxAt(L, index), type) : Fit::None;
     }
 }
@@ -314,6 +327,8 @@ std::string Describe(Machine& machine, lua_State* L, int index)
 {
     if (const Type* type = lua_istable(L, index) ? TypeAt(machine, L, index) : nullptr)
         return "the class " + type->name;
+    if (const Shape* shape = lua_istable(L, index) ? ShapeAt(machine, L, index) : nullptr)
+        return shape->type->name;
     const Box* box = BoxAt(L, index);
     if (!box || !box->value.HasValue())
         return luaL_typename(L, index);

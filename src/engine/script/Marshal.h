@@ -22,9 +22,18 @@ inline Box* BoxAt(lua_State* L, int index)
 
 void PushBox(lua_State* L, Value value, int metatable);
 
+// The described class whose class table is at `index`, or null.
+const Type* TypeAt(Machine& machine, lua_State* L, int index);
+
 // Lists and maps become plain tables.
 void Push(Machine& machine, lua_State* L, const Type& type, void* value);
 void Push(Machine& machine, lua_State* L, const Value& value);
+
+// Fills a place that holds the type's default, or throws what was expected and what came.
+void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void* place);
+
+// A struct from a plain table of its fields, {x = 1, y = 2}.
+void ReadFields(Machine& machine, lua_State* L, int index, const Type& type, void* value);
 
 // Fills an empty value, or throws what was expected and what came.
 void ReadAnyKindInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into);

@@ -1,0 +1,164 @@
+#include "engine/script/Structs.h"
+
+#include "engine/script/Classes.h"
+#include "engine/script/Marshal.h"
+
+namespace vandrel::lua {
+namespace {
+
+bool IsScalar(Kind kind)
+{
+    return kind == Kind::Bool || kind == Kind::Integer || kind == Kind::Float || kind == Kind::Enum;
+}
+
+// The fields that scripts see, when they are all scalars and leave no part of the struct out; empty otherwise.
+std::vector<const Member*> ScalarFieldsOf(const Type& type)
+{
+    std::vector<const Member*> fields;
+    size_t covered = 0;
+    for (const Member& member : type.members) {
+        if (member.form != Member::Form::Field || member.isStatic)
+            continue;
+        if (!member.Allows(Access::Scripts) || !IsScalar(member.type->kind) || !member.isWritable)
+            return {};
+        covered += member.type->operations->size;
+        fields.push_back(&member);
+    }
+    const bool coversAll = type.isTrivial && covered == type.operations->size && covered <= Value::kInlineSize;
+    return coversAll ? fields : std::vector<const Member*>();
+}
+
+Shape& MakeShape(Machine& machine, lua_State* L, const Type& type)
+{
+    Shape& shape = machine.shapes[&type];
+    shape.type = &type;
+    if (type.kind != Kind::Struct)
+        return shape;
+    for (const Member* field : ScalarFieldsOf(type)) {
+        PushText(L, field->name);
+        shape.slots.push_back({field, luaL_ref(L, LUA_REGISTRYINDEX)});
+    }
+    if (shape.slots.empty())
+        return shape;
+    shape.metatable = MetatableOf(machine, L, type);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
+    shape.metatableIdentity = lua_topointer(L, -1);
+    lua_pop(L, 1);
+    machine.shapeOfMetatable[shape.metatableIdentity] = &shape;
+    return shape;
+}
+
+void PushScalar(lua_State* L, const Type& type, const void* place)
+{
+    if (type.kind == Kind::Bool)
+        lua_pushboolean(L, *static_cast<const bool*>(place));
+    else
+        lua_pushnumber(L, type.ReadNumber(place));
+}
+
+// The value on top of the stack into one field; false when it is not the field's kind or does not fit.
+bool ReadScalarQuietly(lua_State* L, const Type& type, void* place)
+{
+    if (type.kind == Kind::Bool) {
+        if (lua_type(L, -1) != LUA_TBOOLEAN)
+            return false;
+        *static_cast<bool*>(place) = lua_toboolean(L, -1);
+        return true;
+    }
+    const double number = lua_tonumber(L, -1);
+    if (number == 0 && lua_type(L, -1) != LUA_TNUMBER)
+        return false;
+    if (type.kind == Kind::Float && type.operations->size == sizeof(float) &&
+        std::abs(number) <= std::numeric_limits<float>::max()) {
+        *static_cast<float*>(place) = static_cast<float>(number);
+        return true;
+    }
+    return std::isfinite(number) && type.WriteNumber(place, number);
+}
+
+} // namespace
+
+const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type)
+{
+    if (type.kind != Kind::Struct)
+        return nullptr;
+    if (type.index >= machine.shapeByIndex.size())
+        machine.shapeByIndex.resize(type.index + 1);
+    if (!machine.shapeByIndex[type.index]) {
+        const auto found = machine.shapes.find(&type);
+        const Shape& shape = found != machine.shapes.end() ? found->second : MakeShape(machine, L, type);
+        machine.shapeByIndex[type.index] = &shape;
+    }
+    const Shape* shape = machine.shapeByIndex[type.index];
+    return shape->slots.empty() ? nullptr : shape;
+}
+
+const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
+{
+    if (!lua_getmetatable(L, index))
+        return nullptr;
+    const auto found = machine.shapeOfMetatable.find(lua_topointer(L, -1));
+    lua_pop(L, 1);
+    return found == machine.shapeOfMetatable.end() ? nullptr : found->second;
+}
+
+void PushStruct(Machine&, lua_State* L, const Shape& shape, const void* value)
+{
+    luaL_checkstack(L, 4, "nested too deeply");
+    lua_createtable(L, 0, static_cast<int>(shape.slots.size()));
+    for (const Shape::Slot& slot : shape.slots) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
+        PushScalar(L, *slot.field->type, slot.field->Address(const_cast<void*>(value)));
+        lua_rawset(L, -3);
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
+    lua_setmetatable(L, -2);
+}
+
+void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value)
+{
+    luaL_checkstack(L, 2, "nested too deeply");
+    for (const Shape::Slot& slot : shape.slots) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
+        PushScalar(L, *slot.field->type, slot.field->Address(const_cast<void*>(value)));
+        lua_rawset(L, index);
+    }
+}
+
+void ReadStruct(Machine& machine, lua_State* L, int index, const Shape& shape, void* place)
+{
+    const Shape* given = ShapeAt(machine, L, index);
+    if (!given)
+        return ReadFields(machine, L, index, *shape.type, place);
+    if (given != &shape)
+        throw Error("expected {}, got {}", shape.type->name, given->type->name);
+    luaL_checkstack(L, 4, "nested too deeply");
+    for (const Shape::Slot& slot : shape.slots) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
+        lua_rawget(L, index);
+        ReadPlace(machine, L, lua_gettop(L), *slot.field->type, slot.field->Address(place));
+        lua_pop(L, 1);
+    }
+}
+
+bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place)
+{
+    const int top = lua_gettop(L);
+    if (!lua_getmetatable(L, index) || lua_topointer(L, -1) != shape.metatableIdentity) {
+        lua_settop(L, top);
+        return false;
+    }
+    bool isWhole = true;
+    for (const Shape::Slot& slot : shape.slots) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
+        lua_rawget(L, index);
+        if (!ReadScalarQuietly(L, *slot.field->type, slot.field->Address(place))) {
+            isWhole = false;
+            break;
+        }
+    }
+    lua_settop(L, top);
+    return isWhole;
+}
+
+} // namespace vandrel::lua

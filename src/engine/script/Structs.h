@@ -1,0 +1,31 @@
+// Value types as scripts hold them: plain tables of their fields that share one metatable per type, so that a field
+// costs what a table's field costs. Private to this library.
+//
+// A struct takes this form when its described fields are numbers or booleans that scripts may see, and cover all of
+// it; any other struct lives in a box. Handing a table to native code copies it.
+#pragma once
+
+#include "engine/script/Machine.h"
+
+namespace vandrel::lua {
+
+using Shape = Machine::Shape;
+
+// Null for a struct that lives in a box, and for what is no struct.
+const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type);
+
+// The shape whose metatable the table at `index` has, or null.
+const Shape* ShapeAt(Machine& machine, lua_State* L, int index);
+
+void PushStruct(Machine& machine, lua_State* L, const Shape& shape, const void* value);
+
+// Writes a struct's fields into the table at `index`.
+void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value);
+
+// Fills `place`, which holds the type's default, from a table of this shape or a plain one. Throws what was wrong.
+void ReadStruct(Machine& machine, lua_State* L, int index, const Shape& shape, void* place);
+
+// The same for a table of exactly this shape whose fields are all in order; false, with nothing said, otherwise.
+bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place);
+
+} // namespace vandrel::lua
