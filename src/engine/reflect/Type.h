@@ -18,7 +18,8 @@ struct ErasedPointer {
 };
 
 // An argument that a caller has already read and checked against its parameter, in the plain form of its kind: a
-// number, a boolean, a text, a live object of the parameter's class, the address of a struct of its type, or a Type.
+// number, a boolean, a text, a live object of the parameter's class, the address of a struct of its type, a Type, or
+// the address of a Value.
 struct RawArgument {
     union {
         double number;

@@ -102,20 +102,26 @@ struct IsOptional<std::optional<T>> : std::true_type {
 };
 
 template <class T>
-inline constexpr bool kIsPlainStruct =
-    std::is_class_v<T>&& std::is_trivially_copyable_v<T>&& std::is_default_constructible_v<T> &&
-    !std::derived_from<T, ScriptHandle> && !IsOptional<T>::value && !requires(T t)
+concept Iterable = requires(T t)
 {
     t.begin();
-}
-&&!requires
+};
+
+template <class T>
+concept TupleLike = requires
 {
     std::tuple_size<T>::value;
 };
 
 template <class T>
-inline constexpr bool kIsDirect = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> ||
-                                  std::same_as<T, const Type*> || IsRef<T>::value || kIsPlainStruct<T>;
+concept PlainStruct = std::is_class_v<T> && std::is_trivially_destructible_v<T> && std::is_copy_constructible_v<T> &&
+                      std::is_default_constructible_v<T> && !std::derived_from<T, ScriptHandle> &&
+                      !IsOptional<T>::value && !Iterable<T> && !TupleLike<T>;
+
+template <class T>
+inline constexpr bool kIsDirect =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> || std::same_as<T, const Type*> ||
+    std::same_as<T, Value> || IsRef<T>::value || PlainStruct<T>;
 
 // Hands a raw argument over in the form that its parameter takes.
 template <class Parameter>
@@ -135,6 +141,8 @@ decltype(auto) UnwrapRaw(const RawArgument& argument)
         return argument.text;
     else if constexpr (std::same_as<H, std::string>)
         return std::string(argument.text);
+    else if constexpr (std::same_as<Plain, Value>)
+        return *static_cast<const Value*>(argument.place);
     else if constexpr (std::same_as<Plain, Type>)
         return *static_cast<const Type*>(argument.place);
     else if constexpr (std::same_as<Plain, const Type*>)

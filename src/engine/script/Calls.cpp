@@ -12,7 +12,7 @@
 namespace vandrel::lua {
 namespace {
 
-constexpr int kSelf = 1, kNewValue = 2;
+constexpr int kSelf = 1;
 
 struct Callee {
     Machine* machine;
@@ -20,10 +20,13 @@ struct Callee {
     bool isDirect; // may take the direct way, when the arguments suit it
 };
 
-// Where the direct way keeps what it has read: no Value, and nothing on the heap.
+// Where the direct way keeps what it has read, with nothing on the heap. A parameter that takes any value is given
+// the one Value.
 struct RawArguments {
     RawArgument raw[Function::kMostParameters];
     alignas(std::max_align_t) std::byte structs[Function::kMostParameters][Value::kInlineSize];
+    Value any;
+    bool isAnyTaken = false;
 };
 
 bool IsWholeInRange(const Type& type, double whole)
@@ -44,7 +47,8 @@ bool ReadsDirectly(Machine& machine, lua_State* L, const Type& type)
     case Kind::Float:
     case Kind::String:
     case Kind::Class:
-    case Kind::Type: return true;
+    case Kind::Type:
+    case Kind::Any: return true;
     case Kind::Struct: return ShapeOf(machine, L, type) != nullptr;
     default: return false;
     }
@@ -58,9 +62,16 @@ bool TakesDirectly(Machine& machine, lua_State* L, const Function& function)
 }
 
 // False, with nothing said, for what the general way has to look at: it converts, takes defaults and explains.
-bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room)
+bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
+             RawArguments& all)
 {
     switch (type.kind) {
+    case Kind::Any:
+        if (std::exchange(all.isAnyTaken, true))
+            return false;
+        all.any = ReadAnything(machine, L, index);
+        raw.place = &all.any;
+        return true;
     case Kind::Bool: raw.boolean = lua_toboolean(L, index); return lua_type(L, index) == LUA_TBOOLEAN;
     case Kind::Float:
         raw.number = lua_tonumber(L, index);
@@ -102,7 +113,7 @@ bool ReadRawArguments(Machine& machine, lua_State* L, const Function& function, 
 {
     for (size_t i = 0; i < function.parameters.size(); ++i)
         if (!ReadRaw(machine, L, first + static_cast<int>(i), *function.parameters[i], arguments.raw[i],
-                     arguments.structs[i]))
+                     arguments.structs[i], arguments))
             return false;
     return true;
 }
@@ -283,49 +294,19 @@ bool ReadRawSelf(Machine& machine, lua_State* L, const Member& member, const Fun
                  RawArguments& arguments)
 {
     return member.isStatic ||
-           ReadRaw(machine, L, kSelf, *accessor.parameters.front(), arguments.raw[0], arguments.structs[0]);
+           ReadRaw(machine, L, kSelf, *accessor.parameters.front(), arguments.raw[0], arguments.structs[0], arguments);
 }
 
-int GetMember(lua_State* L)
-{
-    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
-    const auto get = [&] {
-        RawArguments arguments;
-        if (isDirect && ReadRawSelf(*machine, L, *member, member->getter, arguments))
-            return CallDirectly(*machine, L, member->getter, arguments.raw);
-        PushValueOf(*machine, L, *member);
-        return 1;
-    };
-    return machine->Enter(L, get, [&] { return SubjectOf(*member); });
-}
-
-void WriteValueOf(Machine& machine, lua_State* L, const Member& member)
+void WriteValueOf(Machine& machine, lua_State* L, const Member& member, int valueIndex)
 {
     if (!member.isWritable)
         throw Error("it is read-only");
     const bool isField = member.form == Member::Form::Field;
-    Value value = Read(machine, L, kNewValue, isField ? *member.type : *member.setter.parameters.back());
+    Value value = Read(machine, L, valueIndex, isField ? *member.type : *member.setter.parameters.back());
     Value storage;
     member.Set(member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage), std::move(value));
     if (const Shape* shape = lua_istable(L, kSelf) ? ShapeOf(machine, L, *member.owner) : nullptr)
         StoreStruct(L, kSelf, *shape, storage.Address()); // the table holds the struct that has changed
-}
-
-int SetMember(lua_State* L)
-{
-    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
-    lua_settop(L, kNewValue);
-    const auto set = [&] {
-        RawArguments arguments;
-        const int value = member->isStatic ? 0 : 1;
-        if (isDirect && ReadRawSelf(*machine, L, *member, member->setter, arguments) &&
-            ReadRaw(*machine, L, kNewValue, *member->setter.parameters.back(), arguments.raw[value],
-                    arguments.structs[value]))
-            return CallDirectly(*machine, L, member->setter, arguments.raw);
-        WriteValueOf(*machine, L, *member);
-        return 0;
-    };
-    return machine->Enter(L, set, [&] { return SubjectOf(*member); });
 }
 
 // The callback is the second upvalue, and stands to its caller as an object stands to a method.
@@ -363,21 +344,36 @@ void PushFunction(Machine& machine, lua_State* L, const Member& member)
     lua_pushcclosure(L, CallMember, 1);
 }
 
-// A static member's accessors take the class table as their object, and ignore it.
-void PushGetter(Machine& machine, lua_State* L, const Member& member)
+bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)
 {
-    const bool isDirect =
-        member.form == Member::Form::Property && member.isReadable && TakesDirectly(machine, L, member.getter);
-    PushContext(L, Callee{&machine, &member, isDirect});
-    lua_pushcclosure(L, GetMember, 1);
+    return member.form == Member::Form::Property && member.isReadable && TakesDirectly(machine, L, member.getter);
 }
 
-void PushSetter(Machine& machine, lua_State* L, const Member& member)
+bool SetsDirectly(Machine& machine, lua_State* L, const Member& member)
 {
-    const bool isDirect = member.form == Member::Form::Property && member.isWritable &&
-                          member.owner->kind == Kind::Class && TakesDirectly(machine, L, member.setter);
-    PushContext(L, Callee{&machine, &member, isDirect});
-    lua_pushcclosure(L, SetMember, 1);
+    return member.form == Member::Form::Property && member.isWritable && member.owner->kind == Kind::Class &&
+           TakesDirectly(machine, L, member.setter);
+}
+
+int GetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect)
+{
+    RawArguments arguments;
+    if (isDirect && ReadRawSelf(machine, L, member, member.getter, arguments))
+        return CallDirectly(machine, L, member.getter, arguments.raw);
+    PushValueOf(machine, L, member);
+    return 1;
+}
+
+void SetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect, int valueIndex)
+{
+    RawArguments arguments;
+    const int value = member.isStatic ? 0 : 1;
+    if (isDirect && ReadRawSelf(machine, L, member, member.setter, arguments) &&
+        ReadRaw(machine, L, valueIndex, *member.setter.parameters.back(), arguments.raw[value],
+                arguments.structs[value], arguments))
+        CallDirectly(machine, L, member.setter, arguments.raw);
+    else
+        WriteValueOf(machine, L, member, valueIndex);
 }
 
 void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage)

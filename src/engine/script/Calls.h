@@ -11,9 +11,14 @@ std::string SubjectOf(const Member& member);
 // The Lua function that calls a described function, or the overload that fits its arguments best.
 void PushFunction(Machine& machine, lua_State* L, const Member& member);
 
-// Lua functions that read a field or a property of the object or struct that they are given, or write it.
-void PushGetter(Machine& machine, lua_State* L, const Member& member);
-void PushSetter(Machine& machine, lua_State* L, const Member& member);
+// Whether reading or writing a property may take the direct way, when the value suits it.
+bool GetsDirectly(Machine& machine, lua_State* L, const Member& member);
+bool SetsDirectly(Machine& machine, lua_State* L, const Member& member);
+
+// Push a field or a property of the object or struct at stack index 1, or write the value at `valueIndex` into it.
+// They throw what was wrong.
+int GetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect);
+void SetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect, int valueIndex);
 
 // A Lua function that calls a native callback.
 void PushCallback(Machine& machine, lua_State* L, Value callback);

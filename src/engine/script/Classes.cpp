@@ -11,32 +11,13 @@
 namespace vandrel::lua {
 namespace {
 
-// The arguments of __index and __newindex, and the upvalues of the functions that learn members by their names.
+// The arguments of __index and __newindex.
 constexpr int kSelf = 1, kKey = 2, kNewValue = 3;
-constexpr int kMethods = lua_upvalueindex(2), kGetters = lua_upvalueindex(3), kSetters = lua_upvalueindex(4);
-
-// A metatable's __index and __newindex, in Lua: a member that a script has named once is then found by one table
-// lookup inside the VM, and a method call needs no native call but its own.
-constexpr std::string_view kDispatch = R"lua(
-    local methods, getters, setters, find, assign = ...
-    local function index(self, key)
-        local method = methods[key]
-        if method ~= nil then return method end
-        local getter = getters[key]
-        if getter ~= nil then return getter(self) end
-        return find(self, key)
-    end
-    local function newindex(self, key, value)
-        local setter = setters[key]
-        if setter ~= nil then return setter(self, value) end
-        return assign(self, key, value)
-    end
-    return index, newindex
-)lua";
 
 struct Owner {
     Machine* machine;
     const Type* type;
+    MemberCache* cache;
     bool isClassTable;
 };
 
@@ -48,6 +29,15 @@ std::string SubjectAt(lua_State* L, const Type& type)
 const Member* MemberNamedByKey(lua_State* L, const Type& type)
 {
     return lua_type(L, kKey) == LUA_TSTRING ? FindForScripts(type, TextAt(L, kKey)) : nullptr;
+}
+
+// The entry of a key that scripts have named before. A Lua string keeps its address while it lives, and the entry's
+// member name is compared too, in case another text has since taken that address.
+const MemberCache::Entry* Known(lua_State* L, const MemberCache& cache)
+{
+    size_t length = 0;
+    const char* key = lua_type(L, kKey) == LUA_TSTRING ? lua_tolstring(L, kKey, &length) : nullptr;
+    return key ? cache.Find(key, length) : nullptr;
 }
 
 // An object can change its class, as a transform does. True when its userdata has only now been told.
@@ -62,19 +52,23 @@ bool CatchUpWithClass(Machine& machine, lua_State* L, const Type& known)
     return true;
 }
 
-// Keeps the function on top of the stack in a table of the dispatch, under the key.
-void Learn(lua_State* L, int table)
+MemberCache::Entry& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Member& member)
 {
-    lua_pushvalue(L, kKey);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, table);
+    MemberCache::Entry& entry = cache.Add(TextAt(L, kKey).data(), member);
+    if (member.form == Member::Form::Function) {
+        PushFunction(machine, L, member);
+        entry.function = luaL_ref(L, LUA_REGISTRYINDEX);
+    } else {
+        entry.getsDirectly = GetsDirectly(machine, L, member);
+        entry.setsDirectly = SetsDirectly(machine, L, member);
+    }
+    return entry;
 }
 
-// What __index does for a key that it has not met: it learns the member, or gives nil.
-int Find(lua_State* L)
+// A key that the cache does not know: learns its member, or gives nil.
+int Find(lua_State* L, const Owner& owner)
 {
-    const auto [machine, type, isClassTable] = ContextOf<Owner>(L);
-    lua_settop(L, kKey);
+    const auto [machine, type, cache, isClassTable] = owner;
     const Member* member = MemberNamedByKey(L, *type);
     if (!member) {
         if (CatchUpWithClass(*machine, L, *type))
@@ -83,22 +77,32 @@ int Find(lua_State* L)
             lua_pushnil(L);
         return 1;
     }
-    if (member->form == Member::Form::Function) {
-        PushFunction(*machine, L, *member);
-        Learn(L, kMethods);
-        if (isClassTable) // a class table keeps its functions, so the next call needs no metamethod
-            Learn(L, kSelf);
+    if (isClassTable && !member->isStatic && member->form != Member::Form::Function)
+        throw Error("it belongs to an object, not to the class");
+    const MemberCache::Entry& entry = Learn(*machine, L, *cache, *member);
+    if (entry.function == LUA_NOREF)
+        return GetMemberAt(*machine, L, *member, entry.getsDirectly);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, entry.function);
+    if (isClassTable) { // a class table keeps its functions, so the next call needs no metamethod
+        lua_pushvalue(L, kKey);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, kSelf);
+    }
+    return 1;
+}
+
+int Index(lua_State* L)
+{
+    const Owner& owner = ContextOf<Owner>(L);
+    const MemberCache::Entry* entry = Known(L, *owner.cache);
+    if (entry && entry->function != LUA_NOREF) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, entry->function);
         return 1;
     }
-    if (isClassTable && !member->isStatic)
-        return machine->Enter(
-            L, []() -> int { throw Error("it belongs to an object, not to the class"); },
-            [&] { return SubjectAt(L, *type); });
-    PushGetter(*machine, L, *member);
-    Learn(L, kGetters);
-    lua_pushvalue(L, kSelf);
-    lua_call(L, 1, 1);
-    return 1;
+    lua_settop(L, kKey);
+    return owner.machine->Enter(
+        L, [&] { return entry ? GetMemberAt(*owner.machine, L, *entry->member, entry->getsDirectly) : Find(L, owner); },
+        [&] { return SubjectAt(L, *owner.type); });
 }
 
 // A struct's field that a script has taken out of its table comes back as any field is written.
@@ -110,38 +114,44 @@ int PutFieldBack(Machine& machine, lua_State* L, const Member& field)
     return 0;
 }
 
-// What __newindex does for a key that it has not met.
-int Assign(lua_State* L)
+int Assign(lua_State* L, const Owner& owner)
 {
-    const auto [machine, type, isClassTable] = ContextOf<Owner>(L);
-    lua_settop(L, kNewValue);
+    const auto [machine, type, cache, isClassTable] = owner;
     const Member* member = MemberNamedByKey(L, *type);
-    if (!member && CatchUpWithClass(*machine, L, *type)) {
+    if (!member)
+        throw Error("there is no such member");
+    if (member->form == Member::Form::Function || !member->isWritable)
+        throw Error("it is read-only");
+    if (isClassTable && !member->isStatic)
+        throw Error("it belongs to an object, not to the class");
+    if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
+        return PutFieldBack(*machine, L, *member);
+    const MemberCache::Entry& entry = Learn(*machine, L, *cache, *member);
+    SetMemberAt(*machine, L, *member, entry.setsDirectly, kNewValue);
+    return 0;
+}
+
+int NewIndex(lua_State* L)
+{
+    const Owner& owner = ContextOf<Owner>(L);
+    lua_settop(L, kNewValue);
+    const MemberCache::Entry* entry = Known(L, *owner.cache);
+    if (!entry && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type)) {
         lua_settable(L, kSelf);
         return 0;
     }
     const auto assign = [&] {
-        if (!member)
-            throw Error("there is no such member");
-        if (member->form == Member::Form::Function || !member->isWritable)
-            throw Error("it is read-only");
-        if (isClassTable && !member->isStatic)
-            throw Error("it belongs to an object, not to the class");
-        if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
-            return PutFieldBack(*machine, L, *member);
-        PushSetter(*machine, L, *member);
-        Learn(L, kSetters);
-        lua_pushvalue(L, kSelf);
-        lua_pushvalue(L, kNewValue);
-        lua_call(L, 2, 0);
+        if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || lua_istable(L, kSelf))
+            return Assign(L, owner);
+        SetMemberAt(*owner.machine, L, *entry->member, entry->setsDirectly, kNewValue);
         return 0;
     };
-    return machine->Enter(L, assign, [&] { return SubjectAt(L, *type); });
+    return owner.machine->Enter(L, assign, [&] { return SubjectAt(L, *owner.type); });
 }
 
 int ToString(lua_State* L)
 {
-    const auto [machine, type, isClassTable] = ContextOf<Owner>(L);
+    const auto [machine, type, cache, isClassTable] = ContextOf<Owner>(L);
     const auto text = [&]() -> std::string {
         if (isClassTable)
             return type->name;
@@ -163,37 +173,17 @@ int Finalise(lua_State* L)
         L, [&] { return box ? Value(std::move(box->value)), 0 : 0; }, [] { return "__gc"; });
 }
 
-void PushDispatchMaker(Machine& machine, lua_State* L)
-{
-    if (machine.dispatch == LUA_NOREF) {
-        if (luaL_loadbuffer(L, kDispatch.data(), kDispatch.size(), "=dispatch") != 0)
-            throw Error(std::string(TextAt(L, -1)));
-        machine.dispatch = luaL_ref(L, LUA_REGISTRYINDEX);
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, machine.dispatch);
-}
-
-// Pushes a new metatable with the dispatch and __tostring.
+// Pushes a new metatable with __index, __newindex and __tostring.
 void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClassTable)
 {
-    luaL_checkstack(L, 12, "nested too deeply");
     lua_newtable(L);
-    const int metatable = lua_gettop(L);
-    PushDispatchMaker(machine, L);
-    for (int table = 0; table < 3; ++table)
-        lua_newtable(L); // methods, getters, setters
-    for (const lua_CFunction function : {Find, Assign}) {
-        PushContext(L, Owner{&machine, &type, isClassTable});
-        for (int table = 0; table < 3; ++table)
-            lua_pushvalue(L, metatable + 2 + table);
-        lua_pushcclosure(L, function, 4);
+    const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable};
+    for (const auto& [name, function] :
+         {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToString}}) {
+        PushContext(L, owner);
+        lua_pushcclosure(L, function, 1);
+        lua_setfield(L, -2, name);
     }
-    lua_call(L, 5, 2);
-    lua_setfield(L, metatable, "__newindex");
-    lua_setfield(L, metatable, "__index");
-    PushContext(L, Owner{&machine, &type, isClassTable});
-    lua_pushcclosure(L, ToString, 1);
-    lua_setfield(L, metatable, "__tostring");
 }
 
 void RawSet(lua_State* L, int table, std::string_view key)

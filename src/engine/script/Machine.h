@@ -6,10 +6,49 @@
 
 #include <lua.hpp>
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
 namespace vandrel::lua {
+
+// The members that scripts have named through one metatable, by the address of the key's text in the VM.
+class MemberCache {
+public:
+    struct Entry {
+        const char* key = nullptr; // compared, never read: the text may have gone
+        const Member* member = nullptr;
+        int function = LUA_NOREF; // the Lua function of a method
+        bool getsDirectly = false;
+        bool setsDirectly = false;
+    };
+
+    // `key` is the text of a live Lua string.
+    const Entry* Find(const char* key, size_t length) const
+    {
+        if (entries.empty())
+            return nullptr;
+        for (size_t i = SlotOf(key);; i = (i + 1) & (entries.size() - 1)) {
+            const Entry& entry = entries[i];
+            if (entry.key == key)
+                return std::string_view(key, length) == entry.member->name ? &entry : nullptr;
+            if (!entry.key)
+                return nullptr;
+        }
+    }
+
+    Entry& Add(const char* key, const Member& member);
+
+private:
+    size_t SlotOf(const char* key) const
+    {
+        return (reinterpret_cast<uintptr_t>(key) >> 3) * 0x9E3779B97F4A7C15u >> shift;
+    }
+
+    std::vector<Entry> entries; // open addressing; a power of two in size, at most half full
+    size_t count = 0;
+    int shift = 64;
+};
 
 class Machine : public std::enable_shared_from_this<Machine> {
 public:
@@ -52,7 +91,7 @@ public:
     std::unordered_map<const void*, const Type*> typeOfClassTable;
     int objects = LUA_NOREF; // a weak table from an object's identity to its one userdata
     int viewMetatable = LUA_NOREF;
-    int dispatch = LUA_NOREF; // makes the __index and __newindex of a metatable (Classes.cpp)
+    std::deque<MemberCache> caches; // one for each metatable that the binding has made
 
     // A value type that scripts hold as a plain table of its fields, which share one metatable.
     struct Shape {

@@ -93,6 +93,8 @@ void ReadMap(Machine& machine, lua_State* L, int index, const Type& type, void* 
     }
 }
 
+} // namespace
+
 Value ReadAnything(Machine& machine, lua_State* L, int index)
 {
     if (const Box* box = BoxAt(L, index))
@@ -109,6 +111,8 @@ Value ReadAnything(Machine& machine, lua_State* L, int index)
     default: return {};
     }
 }
+
+namespace {
 
 // A struct, or a view of a list or a map.
 void ReadBox(const Box& box, const Type& type, void* place)

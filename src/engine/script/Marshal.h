@@ -39,6 +39,9 @@ void ReadFields(Machine& machine, lua_State* L, int index, const Type& type, voi
 void ReadAnyKindInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into);
 Value Read(Machine& machine, lua_State* L, int index, const Type& type);
 
+// What a parameter that takes any value gets: an object, a struct, a number, a text, a function or table reference.
+Value ReadAnything(Machine& machine, lua_State* L, int index);
+
 // The same, with a short way for objects and floats, which most arguments are.
 inline void ReadInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into)
 {
