@@ -21,13 +21,18 @@ struct ErasedPointer {
 // number, a boolean, a text, a live object of the parameter's class, the address of a struct of its type, a Type, or
 // the address of a Value.
 struct RawArgument {
+    struct Text {
+        const char* data;
+        size_t size;
+    };
+
     union {
         double number;
         bool boolean;
         RefCounted* object;
         const void* place;
+        Text text;
     };
-    std::string_view text;
 };
 
 // What a direct call gives back: a number, a boolean, a text that the object it came from still holds, or anything

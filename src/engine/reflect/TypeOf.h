@@ -136,11 +136,11 @@ decltype(auto) UnwrapRaw(const RawArgument& argument)
     else if constexpr (std::is_arithmetic_v<Plain>)
         return static_cast<Plain>(argument.number);
     else if constexpr (std::same_as<Plain, const char*>)
-        return argument.text.data(); // a script's texts end in a zero
+        return argument.text.data; // a script's texts end in a zero
     else if constexpr (std::same_as<Plain, std::string_view>)
-        return argument.text;
+        return std::string_view(argument.text.data, argument.text.size);
     else if constexpr (std::same_as<H, std::string>)
-        return std::string(argument.text);
+        return std::string(argument.text.data, argument.text.size);
     else if constexpr (std::same_as<Plain, Value>)
         return *static_cast<const Value*>(argument.place);
     else if constexpr (std::same_as<Plain, Type>)

@@ -25,7 +25,15 @@ struct Callee {
 struct RawArguments {
     RawArgument raw[Function::kMostParameters];
     alignas(std::max_align_t) std::byte structs[Function::kMostParameters][Value::kInlineSize];
-    Value any;
+    ~RawArguments()
+    {
+        if (isAnyTaken)
+            Any().~Value();
+    }
+
+    Value& Any() { return *std::launder(reinterpret_cast<Value*>(anyRoom)); }
+
+    alignas(Value) std::byte anyRoom[sizeof(Value)];
     bool isAnyTaken = false;
 };
 
@@ -67,10 +75,10 @@ bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArg
 {
     switch (type.kind) {
     case Kind::Any:
-        if (std::exchange(all.isAnyTaken, true))
+        if (all.isAnyTaken)
             return false;
-        all.any = ReadAnything(machine, L, index);
-        raw.place = &all.any;
+        raw.place = new (all.anyRoom) Value(ReadAnything(machine, L, index));
+        all.isAnyTaken = true;
         return true;
     case Kind::Bool: raw.boolean = lua_toboolean(L, index); return lua_type(L, index) == LUA_TBOOLEAN;
     case Kind::Float:
@@ -84,12 +92,7 @@ bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArg
         if (raw.number == 0 && lua_type(L, index) != LUA_TNUMBER)
             return false;
         return IsWholeInRange(type, raw.number);
-    case Kind::String: {
-        size_t length = 0;
-        const char* text = lua_tolstring(L, index, &length);
-        raw.text = {text, length};
-        return text != nullptr;
-    }
+    case Kind::String: raw.text.data = lua_tolstring(L, index, &raw.text.size); return raw.text.data != nullptr;
     case Kind::Class: {
         const Box* box = BoxAt(L, index);
         raw.object = box ? box->value.AsObject() : nullptr;

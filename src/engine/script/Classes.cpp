@@ -31,13 +31,11 @@ const Member* MemberNamedByKey(lua_State* L, const Type& type)
     return lua_type(L, kKey) == LUA_TSTRING ? FindForScripts(type, TextAt(L, kKey)) : nullptr;
 }
 
-// The entry of a key that scripts have named before. A Lua string keeps its address while it lives, and the entry's
-// member name is compared too, in case another text has since taken that address.
+// The entry of a key that scripts have named before.
 const MemberCache::Entry* Known(lua_State* L, const MemberCache& cache)
 {
-    size_t length = 0;
-    const char* key = lua_type(L, kKey) == LUA_TSTRING ? lua_tolstring(L, kKey, &length) : nullptr;
-    return key ? cache.Find(key, length) : nullptr;
+    const char* key = lua_tolstring(L, kKey, nullptr); // which makes a number key a text, and no member's name
+    return key ? cache.Find(key) : nullptr;
 }
 
 // An object can change its class, as a transform does. True when its userdata has only now been told.
@@ -54,6 +52,8 @@ bool CatchUpWithClass(Machine& machine, lua_State* L, const Type& known)
 
 MemberCache::Entry& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Member& member)
 {
+    lua_pushvalue(L, kKey);
+    luaL_ref(L, LUA_REGISTRYINDEX); // so that no other text takes its address
     MemberCache::Entry& entry = cache.Add(TextAt(L, kKey).data(), member);
     if (member.form == Member::Form::Function) {
         PushFunction(machine, L, member);
@@ -99,7 +99,6 @@ int Index(lua_State* L)
         lua_rawgeti(L, LUA_REGISTRYINDEX, entry->function);
         return 1;
     }
-    lua_settop(L, kKey);
     return owner.machine->Enter(
         L, [&] { return entry ? GetMemberAt(*owner.machine, L, *entry->member, entry->getsDirectly) : Find(L, owner); },
         [&] { return SubjectAt(L, *owner.type); });

@@ -12,31 +12,32 @@
 
 namespace vandrel::lua {
 
-// The members that scripts have named through one metatable, by the address of the key's text in the VM.
+// The members that scripts have named through one metatable, by the address of the key's text in the VM. Lua keeps
+// one string for each text, and the binding holds each key that it has learnt, so an address stands for one name.
 class MemberCache {
 public:
     struct Entry {
-        const char* key = nullptr; // compared, never read: the text may have gone
+        const char* key = nullptr;
         const Member* member = nullptr;
         int function = LUA_NOREF; // the Lua function of a method
         bool getsDirectly = false;
         bool setsDirectly = false;
     };
 
-    // `key` is the text of a live Lua string.
-    const Entry* Find(const char* key, size_t length) const
+    // `key` is the text of a Lua string.
+    const Entry* Find(const char* key) const
     {
         if (entries.empty())
             return nullptr;
         for (size_t i = SlotOf(key);; i = (i + 1) & (entries.size() - 1)) {
-            const Entry& entry = entries[i];
-            if (entry.key == key)
-                return std::string_view(key, length) == entry.member->name ? &entry : nullptr;
-            if (!entry.key)
+            if (entries[i].key == key)
+                return &entries[i];
+            if (!entries[i].key)
                 return nullptr;
         }
     }
 
+    // The key must be kept from collection for as long as the cache lives.
     Entry& Add(const char* key, const Member& member);
 
 private:
@@ -104,6 +105,7 @@ public:
         std::vector<Slot> slots; // empty for a type that is held in a box
         int metatable = LUA_NOREF;
         const void* metatableIdentity = nullptr;
+        int make = LUA_NOREF; // a Lua function from the fields, in order, to a new table
     };
     std::unordered_map<const Type*, Shape> shapes;
     std::vector<const Shape*> shapeByIndex; // by Type::index, as ShapeOf found it; null where it has not looked

@@ -1,5 +1,6 @@
 #include "engine/script/Structs.h"
 
+#include "engine/base/Strings.h"
 #include "engine/script/Classes.h"
 #include "engine/script/Marshal.h"
 
@@ -28,6 +29,25 @@ std::vector<const Member*> ScalarFieldsOf(const Type& type)
     return coversAll ? fields : std::vector<const Member*>();
 }
 
+// A table constructor in Lua fills a new table faster than native code can, one field at a time.
+int CompileMake(lua_State* L, const Shape& shape)
+{
+    std::vector<std::string> parameters, fields;
+    for (const Shape::Slot& slot : shape.slots) {
+        parameters.push_back(fmt::format("a{}", parameters.size()));
+        fields.push_back(fmt::format("[\"{}\"] = {}", slot.field->name, parameters.back()));
+    }
+    const std::string source = fmt::format(
+        "local setmetatable, metatable = ...; return function({}) return setmetatable({{{}}}, metatable) end",
+        Join(parameters, ", "), Join(fields, ", "));
+    if (luaL_loadbuffer(L, source.data(), source.size(), "=struct") != 0)
+        throw Error(std::string(TextAt(L, -1)));
+    lua_getglobal(L, "setmetatable");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
+    lua_call(L, 2, 1);
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
 Shape& MakeShape(Machine& machine, lua_State* L, const Type& type)
 {
     Shape& shape = machine.shapes[&type];
@@ -45,6 +65,7 @@ Shape& MakeShape(Machine& machine, lua_State* L, const Type& type)
     shape.metatableIdentity = lua_topointer(L, -1);
     lua_pop(L, 1);
     machine.shapeOfMetatable[shape.metatableIdentity] = &shape;
+    shape.make = CompileMake(L, shape);
     return shape;
 }
 
@@ -104,15 +125,12 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
 
 void PushStruct(Machine&, lua_State* L, const Shape& shape, const void* value)
 {
-    luaL_checkstack(L, 4, "nested too deeply");
-    lua_createtable(L, 0, static_cast<int>(shape.slots.size()));
-    for (const Shape::Slot& slot : shape.slots) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
+    const int count = static_cast<int>(shape.slots.size());
+    luaL_checkstack(L, count + 1, "nested too deeply");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.make);
+    for (const Shape::Slot& slot : shape.slots)
         PushScalar(L, *slot.field->type, slot.field->Address(const_cast<void*>(value)));
-        lua_rawset(L, -3);
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
-    lua_setmetatable(L, -2);
+    lua_call(L, count, 1);
 }
 
 void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value)
