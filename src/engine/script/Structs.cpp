@@ -154,7 +154,8 @@ void ReadStruct(Machine& machine, lua_State* L, int index, const Shape& shape, v
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
-        ReadPlace(machine, L, lua_gettop(L), *slot.field->type, slot.field->Address(place));
+        if (!lua_isnil(L, -1)) // a field that a script has taken out keeps its default, as in a plain table
+            ReadPlace(machine, L, lua_gettop(L), *slot.field->type, slot.field->Address(place));
         lua_pop(L, 1);
     }
 }

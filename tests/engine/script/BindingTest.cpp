@@ -102,6 +102,42 @@ TEST_F(Binding, AnObjectIsOneValueAndATransformTurnsInPlace)
     )lua");
 }
 
+TEST_F(Binding, AValueIsAPlainTableThatNativeCodeCopies)
+{
+    Lua(R"lua(
+        local transform, a = object.transform, Vector3.New(1, 2, 3)
+        transform.localPosition = a
+        a.x = 9
+        local back = transform.localPosition
+        back.y = 8
+        equal({type(a), a.x, transform.localPosition.x, transform.localPosition.y}, {"table", 9, 1, 2})
+        assert(rawequal(getmetatable(a), false) and not rawequal(back, transform.localPosition))
+
+        local b = Vector3.New(3, 4, 0)
+        equal({(b + b).x, (b - b).y, (b * 2).x, (2 * b).y, (b / 2).x, (-b).y, b.magnitude, b.normalized.x},
+              {6, 0, 6, 8, 1.5, -4, 5, 0.6000000238418579})
+        assert(b == Vector3.New(3, 4, 0) and b ~= Vector3.New(3, 4, 1) and Vector3.Distance(b, Vector3.New()) == 5)
+        equal({(Quaternion.Euler(0, 90, 0) * Vector3.New(0, 0, 1)).x > 0.99, Color.New(1, 0, 0).a, Rect.New(0, 0, 2, 2):Contains(Vector2.New(1, 1))},
+              {true, 1, true})
+
+        transform.localPosition = {x = 5}
+        equal({transform.localPosition.x, transform.localPosition.y}, {5, 0})
+        b.y = nil
+        equal(b.y, 0)
+        b.y = "7"
+        equal({rawget(b, "y"), math.abs(b.magnitude - math.sqrt(58)) < 1e-6}, {7, true})
+
+        fails("Transform.localPosition: expected Vector3, got Vector2", function() transform.localPosition = Vector2.New() end)
+        fails("Transform.localPosition: expected Vector3, got a table with other keys", function() transform.localPosition = {w = 1} end)
+        fails("Transform.localPosition: expected number, got string", function() transform.localPosition = {x = "a"} end)
+        fails("Vector3.w: there is no such member", function() b.w = 1 end)
+        fails("Vector3.x: expected number, got boolean", function() b.x = nil; b.x = true end)
+        fails("Color32.New: argument 1: 300 does not fit", Color32.New, 300, 0, 0, 0)
+    )lua");
+    EXPECT_EQ(Eval<std::string>("tostring(Vector3.New(1, 2.5, 3))"), Value(Vector3(1, 2.5f, 3)).ToString());
+    EXPECT_EQ(Eval<Vector4>("Vector4.New(1, 2, 3, 4)"), Vector4(1, 2, 3, 4));
+}
+
 TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember)
 {
     Lua(R"lua(

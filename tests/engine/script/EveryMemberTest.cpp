@@ -11,7 +11,10 @@ using EveryMember = ScriptTest;
 constexpr std::string_view kAbuse = R"lua(
     local dead = SceneObject.New(); Object.DestroyNow(dead)
     local NONE = {}
-    local wrong = {NONE, true, -1, 0 / 0, 1e300, "text", {}, {{}}, print, dead, Vector3.New(), io.stdout, Object}
+    local wrong = {NONE, true, -1, 0 / 0, 1e300, "text", {}, {{}}, print, dead, Vector3.New(), Color.New(), io.stdout,
+                   Object}
+    local firstField = {Vector2 = "x", Vector3 = "x", Vector4 = "x", Quaternion = "x", Color = "r", Color32 = "r",
+                        Rect = "width"}
 
     -- What each kind of parameter accepts, but no careful caller would pass.
     local function hostile(kind, round)
@@ -19,7 +22,8 @@ constexpr std::string_view kAbuse = R"lua(
         if kind == "number" then return ({-1, 0, 0 / 0})[round] end
         if kind == "boolean" then return round == 1 end
         if kind == "string" then return ({"", "x", "\255"})[round] end
-        if kind == "Vector2" or kind == "Vector3" then return {x = ({-1, 0, 0 / 0})[round]} end
+        if firstField[kind] and round == 2 then return kind == "Vector2" and Vector3.New() or Vector2.New() end
+        if firstField[kind] then return {[firstField[kind]] = ({-1, 0, 0 / 0})[round]} end
         if kind == "SceneObject" and round > 1 then return SceneObject.New() end
     end
 
