@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 
+#include <cmath>
 #include <random>
 
 namespace vandrel {
@@ -24,7 +25,8 @@ float Random::Value()
 }
 float Random::Range(float from, float to)
 {
-    return from + (to - from) * Value();
+    const float share = static_cast<float>(Generator()() >> 8) / 0xFFFFFF;
+    return std::lerp(from, to, share);
 }
 
 int Random::Range(int from, int end)

@@ -11,6 +11,8 @@ public:
 
     // From 0 up to, but not including, 1.
     static float Value();
+
+    // Either end may come up, and nothing beyond them.
     static float Range(float from, float to);
 
     // Never `end` itself, unless the range is empty.

@@ -43,7 +43,7 @@ void BGScaler::OnStart()
         return;
 
     Vector3 scale = GetTransform()->LocalScale();
-    scale.x *= 2 * Camera::Main()->orthographicSize * screen.x / screen.y / spriteWidth;
+    scale.x = 2 * Camera::Main()->orthographicSize * screen.x / screen.y / spriteWidth;
     GetTransform()->SetLocalScale(scale);
 }
 

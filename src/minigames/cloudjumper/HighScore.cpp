@@ -11,7 +11,7 @@ namespace vandrel::cloudjumper {
 void HighScore::Describe(TypeBuilder<HighScore>& type)
 {
     type.ForFiles().Field("score", &HighScore::score).Field("coin", &HighScore::coin);
-    type.ByName().Method("Back", &HighScore::Back);
+    type.ByName().Method("Init", &HighScore::Init).Method("Back", &HighScore::Back);
 }
 
 void HighScore::Init() const

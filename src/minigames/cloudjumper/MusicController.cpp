@@ -1,10 +1,16 @@
 #include "minigames/cloudjumper/MusicController.h"
 
 #include "engine/platform/Prefs.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "minigames/cloudjumper/GamePreference.h"
 #include "minigames/common/KeepFirstInstance.h"
 
 namespace vandrel::cloudjumper {
+
+void MusicController::Describe(TypeBuilder<MusicController>& type)
+{
+    type.ByName().Method("CheckMusic", &MusicController::CheckMusic);
+}
 
 void MusicController::OnCreate()
 {

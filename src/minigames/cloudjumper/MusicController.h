@@ -7,6 +7,8 @@ namespace vandrel::cloudjumper {
 
 class MusicController : public Component {
 public:
+    static void Describe(TypeBuilder<MusicController>& type);
+
     void CheckMusic() const;
 
     static inline Ref<MusicController> Instance;

@@ -16,6 +16,7 @@ void Option::Describe(TypeBuilder<Option>& type)
         .Method("SetEasy", &Option::SetEasy)
         .Method("SetMedium", &Option::SetMedium)
         .Method("SetHard", &Option::SetHard)
+        .Method("Init", &Option::Init)
         .Method("Back", &Option::Back);
 }
 

@@ -93,8 +93,7 @@ void EnemyMaleZomble::TurnBackToPatrol()
 Routine EnemyMaleZomble::TurnRight(bool turnRight)
 {
     co_await WaitSeconds(kTurnSeconds);
-    if (isAlive)
-        Face(*GetTransform(), turnRight);
+    Face(*GetTransform(), turnRight);
 }
 
 void EnemyMaleZomble::TakeHit()

@@ -48,7 +48,8 @@ void PlayerController::Describe(TypeBuilder<PlayerController>& type)
         .Method("StopMove", &PlayerController::StopMove)
         .Method("AgentMove", &PlayerController::AgentMove)
         .Method("LookAtTargetPos", &KeepFacing, false)
-        .Method("LookAtTargetPos3", &KeepFacing, false);
+        .Method("LookAtTargetPos3", &KeepFacing, false)
+        .Method("TestDrawPath", &PlayerController::TestDrawPath);
 }
 
 std::optional<PlayerController::Corners> PlayerController::CaculatePath(float x, float y, float z, float distance)

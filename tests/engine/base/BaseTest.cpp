@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Math.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "support/EngineTest.h"
 
@@ -39,6 +40,21 @@ TEST(Files, AFailedWriteLeavesNothingBehind)
     EXPECT_THAT([&] { WriteFile(folder / "a/b", "over a folder"); }, FailsWith("a/b"));
     EXPECT_EQ(ReadFile(folder / "a/b/file"), "whole");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "a"), {}), 1);
+}
+
+TEST(Random, AFloatRangeReachesBothEndsAndNothingBeyond)
+{
+    Random::Seed(1);
+    for (const auto& [from, to] : {std::pair(0.f, 1.f), std::pair(-3.f, 0.1f)}) {
+        bool sawFrom = false, sawTo = false;
+        for (int draw = 0; draw < (1 << 27) && !(sawFrom && sawTo); ++draw) {
+            const float value = Random::Range(from, to);
+            ASSERT_TRUE(value >= from && value <= to) << value;
+            sawFrom |= value == from;
+            sawTo |= value == to;
+        }
+        EXPECT_TRUE(sawFrom && sawTo) << from << " to " << to;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/reflect/NamedCall.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
@@ -119,6 +120,12 @@ TEST_F(CloudJumper, TheStripAndTheSkyFollowTheScreen)
     Play();
     EXPECT_EQ(Strip::OfScreen().maxX, 2.5);
     EXPECT_NEAR(SceneObject::Find("Sky1")->GetComponent<SpriteRenderer>()->WorldBounds().Size().x, 17.78, 0.01);
+
+    // The scale is set from the width that the tile had, not multiplied into it.
+    const Ref<SceneObject> wide = Build(R"({"template": "@CloudJumper/Sky.template", "scale": [2, 1, 1]})");
+    RunFrames();
+    EXPECT_NEAR(wide->GetTransform()->LocalScale().x, SceneObject::Find("Sky1")->GetTransform()->LocalScale().x / 2,
+                1e-4);
 }
 
 TEST_F(CloudJumper, TheHeroWalksToTheTouchedSideWithinItsSpeedAndTheStrip)
@@ -215,6 +222,27 @@ TEST_F(CloudJumper, TheMenuKeepsOneMusicPlayerThatObeysThePreference)
     EXPECT_FALSE(Shows("AgePanel"));
     Click("Quit");
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(CloudJumper, ButtonsCanAskTheScreensAndTheMusicToLookAgain)
+{
+    const auto press = [](const char* path, const char* type, const char* method) {
+        NamedCall{SceneObject::Find(path)->GetComponent(*Types::Find(type)), method}();
+    };
+    Prefs::SetInt("Music", 1);
+    press("Music", "cloudjumper.MusicController", "CheckMusic");
+    EXPECT_TRUE(MusicController::Instance->GetComponent<AudioSource>()->IsPlaying());
+
+    Click("Scores");
+    Prefs::SetInt("EasyHighScore", 70);
+    press("HighScore", "cloudjumper.HighScore", "Init");
+    EXPECT_EQ(Label("BestScore"), "70");
+
+    Click("Back");
+    Click("Options");
+    Prefs::SetInt("Hard", 1);
+    press("Option", "cloudjumper.Option", "Init");
+    EXPECT_TRUE(Shows("HardSign") && !Shows("EasySign"));
 }
 
 TEST_F(CloudJumper, CloudsSkyAndPickUpsKeepComingForTenMinutes)

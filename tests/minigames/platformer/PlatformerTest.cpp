@@ -188,6 +188,18 @@ TEST_F(Platformer, TheMaleZombiePatrolsStrikesAndFallsToThreeHits)
     EXPECT_FALSE(SceneObject::Find("MaleZombie"));
 }
 
+TEST_F(Platformer, AZombieKilledAtTheEndOfItsPatrolStillTurnsForHome)
+{
+    Open();
+    ASSERT_TRUE(RunUntil([] { return X("MaleZombie") == 8; }));
+    for (int hit = 0; hit < 3; ++hit)
+        Slash("MaleZombie");
+    ASSERT_TRUE(IsIn("MaleZombie", "Die"));
+    EXPECT_EQ(FacingOf(*At("MaleZombie")), -1);
+    RunSeconds(1);
+    EXPECT_EQ(FacingOf(*At("MaleZombie")), 1);
+}
+
 TEST_F(Platformer, TheFemaleZombieChasesAsFarAsHerStopPointAndTakesALastLife)
 {
     Open();

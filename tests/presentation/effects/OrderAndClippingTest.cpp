@@ -119,7 +119,10 @@ TEST_F(OrderAndClippingTest, AnItemsEffectLiesBetweenItsGraphicsWithinTheViewpor
         {"name": "Item", "ScrollViewItemEffectLayered": {"effectRoot": "Fx"}, "children": [
             {"UiRect": {"sizeDelta": [600, 600]}, "Image": {"color": "#0000ff"}},
             {"name": "Fx", "children": [{$glow}]},
-            {"name": "Badge", "UiRect": {"sizeDelta": [40, 600]}, "Image": {"color": "#00ff00"}}]}]})");
+            {"name": "Badge", "UiRect": {"sizeDelta": [40, 600]}, "Image": {"color": "#00ff00"}},
+            {"name": "Unmasked", "Image": {"color": "#00000000", "maskable": false}}]}]})");
+    EXPECT_FALSE(The<Graphic>("Unmasked")->GetMaterial());
+    EXPECT_TRUE(SceneObject::Find("Unmasked"));
     EXPECT_THAT(PixelAt(360, 640), IsColor(kGreen));
     EXPECT_THAT(PixelAt(360, 760), IsColor(kBlue));
     EXPECT_EQ(RedPixelsIn({0, 0, 720, 1280}), (400 - 40) * 200);
@@ -165,7 +168,9 @@ TEST_F(OrderAndClippingTest, AnItemReportsWhatItLacks)
 TEST_F(OrderAndClippingTest, ASoftMaskFadesItsChildrenUntilItIsDisabled)
 {
     Show(R"({"name": "Soft", "UiRect": {"sizeDelta": [400, 400]}, "UISoftMask": {"maskTexture": "@UI/Disc"},
-             "children": [{"UiRect": {"sizeDelta": [600, 600]}, "Image": {"color": "#ff0000"}}]})");
+             "children": [{"UiRect": {"sizeDelta": [600, 600]}, "Image": {"color": "#ff0000"}},
+                          {"name": "Unmasked", "Image": {"color": "#00000000", "maskable": false}}]})");
+    EXPECT_FALSE(The<Graphic>("Unmasked")->GetMaterial());
     EXPECT_THAT(PixelAt(360, 640), IsColor(kRed));
     EXPECT_THAT(PixelAt(170, 450), IsColor(Color::Black()));
     EXPECT_THAT(PixelAt(100, 640), IsColor(Color::Black()));

@@ -95,8 +95,14 @@ TEST_F(Walking, AStoppedWalkReportsNothingAndItsCornersCanBeShown)
     Lua("walker:CaculatePath(15, 0, -15, 0); walker:Move(error); walker:StopMove()");
     RunSeconds(3);
     Lua("equal({hero.transform.position.x, arrivals}, {10, 0})");
-    Eval<Ref<PlayerController>>("walker")->TestDrawPath({{1, 0, 0}, {2, 0, 0}});
+    Lua(R"lua(
+        walker:TestDrawPath(walker:CaculatePath(15, 0, -15, 0))
+        walker:TestDrawPath({Vector3.New(1, 0, 0), Vector3.New(2, 0, 0)})
+    )lua");
+    RunFrames();
     EXPECT_EQ(SceneObject::Find("path_1")->GetTransform()->Position().x, 2);
+    const auto isMarker = [](const Ref<Transform>& root) { return root->Name().starts_with("path_"); };
+    EXPECT_EQ(std::ranges::count_if(Transform::SceneRoots(), isMarker), 2) << "the earlier markers are gone";
 }
 
 TEST_F(Walking, AMeshThatCannotBeBuiltSaysWhy)

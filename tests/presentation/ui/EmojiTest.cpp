@@ -21,13 +21,15 @@ std::string Repeated(std::string_view piece, int times)
     return text;
 }
 
+constexpr std::string_view kIndexTemplate = R"({"SpecialBuildObjects": {"buildDepObjects": [
+    {"$type": "EmojiSheetAsset", "infos": [{"key": "{smile}", "x": 0.5, "y": 0, "size": 0.5},
+                                           {"key": "{smile}", "x": 0, "y": 0, "size": 1}]}]}})";
+
 class EmojiTest : public WidgetTest {
 protected:
     EmojiTest()
     {
-        content.AddAsset("Common/Emoji/EmojiIndex.template", R"({"SpecialBuildObjects": {"buildDepObjects": [
-            {"$type": "EmojiSheetAsset", "infos": [{"key": "{smile}", "x": 0.5, "y": 0, "size": 0.5},
-                                                   {"key": "{smile}", "x": 0, "y": 0, "size": 1}]}]}})");
+        content.AddAsset("Common/Emoji/EmojiIndex.template", kIndexTemplate);
         StartLoader();
         EmojiText::Init();
         EXPECT_TRUE(RunUntil([] { return EmojiIndex::Find("{smile}"); }));
@@ -201,6 +203,34 @@ TEST_F(EmojiTest, HostileChatSettles)
         EXPECT_EQ(changes, 0) << text.substr(0, 300);
     }
     label->onVerticesDirty.Clear();
+}
+
+using EmojiIndexLoad = WidgetTest;
+
+TEST_F(EmojiIndexLoad, ALabelDrawnBeforeThePackageIsUpAsksAgainOnceItIs)
+{
+    content.AddAsset("Common/Emoji/EmojiIndex.template", kIndexTemplate);
+    const auto label =
+        Show(R"({"UiRect": {"sizeDelta": [205, 400]}, "EmojiText": {"fontSize": 40}})")->GetComponent<EmojiText>();
+    label->SetText("a{smile}b");
+    RunFrames();
+    EXPECT_THAT(label->Mesh().vertices, SizeIs(4 * 4));
+
+    StartLoader();
+    label->SetVerticesDirty();
+    EXPECT_TRUE(RunUntil([&] { return label->Mesh().vertices.size() == 3 * 4; }));
+}
+
+TEST_F(EmojiIndexLoad, AContentWithoutTheIndexFailsAsAnyLoadDoes)
+{
+    content.AddAsset("Common/Other.txt", "");
+    StartLoader();
+    EmojiText::Init();
+    RunFrames();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr(EmojiIndex::kLocation)));
+    EXPECT_THAT(errors, testing::Contains(testing::StartsWith("[error]加载资源失败")));
+    EXPECT_TRUE(EmojiIndex::WasRequested());
 }
 
 } // namespace

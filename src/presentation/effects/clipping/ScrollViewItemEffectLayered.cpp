@@ -117,7 +117,7 @@ void ScrollViewItemEffectLayered::CollectGraphicsOverEffect(const SceneObject& o
         else
             CollectGraphicsOverEffect(*child->GetSceneObject(), isPastEffect);
     }
-    if (const Ref<Graphic> graphic = object.GetComponent<Graphic>(); graphic && isPastEffect)
+    if (const Ref<Graphic> graphic = object.GetComponent<Graphic>(); graphic && graphic->maskable && isPastEffect)
         _maskableGraphicList.push_back(graphic);
 }
 

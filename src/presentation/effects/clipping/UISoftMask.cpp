@@ -52,6 +52,7 @@ void UISoftMask::OnAttach()
 void UISoftMask::OnEnable()
 {
     _childGraphics = GetSceneObject()->GetComponentsInChildren<Graphic>(/* includeInactive = */ true);
+    std::erase_if(_childGraphics, [](const Ref<Graphic>& graphic) { return !graphic->maskable; });
     ApplySoftMask();
 }
 

@@ -1,7 +1,6 @@
 #include "presentation/ui/emoji/EmojiIndex.h"
 
 #include "content/loader/ResourcesMgr.h"
-#include "content/package/Caskels.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "presentation/common/Holders.h"
 
@@ -37,13 +36,11 @@ void EmojiSheetAsset::Describe(TypeBuilder<EmojiSheetAsset>& type)
 void EmojiIndex::Load(std::function<void()> onFilled)
 {
     infos.clear();
-    wasRequested = true;
+    // Before the package is up there is nothing to ask, and the next label to be drawn asks again. A content without
+    // the template fails as any other load does, in the loader's log.
     if (!ResourcesMgr::Instance || !ResourcesMgr::Instance->bCaskelInitSuccess)
         return;
-    if (!Caskels::CheckLocationValid(kLocation)) {
-        Log::Info("the content has no emoji index at {}", kLocation);
-        return;
-    }
+    wasRequested = true;
 
     const auto onLoaded = [onFilled = std::move(onFilled)](const Ref<Object>& asset, const Ref<HandleBase>& handle) {
         if (!handle)

@@ -33,7 +33,7 @@ public:
     // A template whose SpecialBuildObjects holds the EmojiSheetAsset first.
     static constexpr const char* kLocation = "Assets/ArtResources/Common/Emoji/EmojiIndex.template";
 
-    // Empties the index, and fills it again when the template has loaded.
+    // Empties the index, and fills it again when the template has loaded. It asks only once the asset package is up.
     static void Load(std::function<void()> onFilled);
     static bool WasRequested() { return wasRequested; }
 
