@@ -25,8 +25,16 @@ TEST_F(RecordStore, ShakesAreSavedLastAndFoundByTheirMemberName)
 
     client.ParseShocks(R"({"shock": [[1, 2, 3], [4, 5, 6]]})");
     EXPECT_THAT(client.shock, ElementsAre(ElementsAre(1, 2, 3, 4, 5)));
-    EXPECT_THAT([&] { client.ParseShocks(R"({"shock": ["x"]})"); }, FailsWith("expected integer"));
-    EXPECT_TRUE(client.shock.empty());
+    for (const char* shakes : {R"(["x"])", "[[1, 2, 3, 4, 5.5]]", "[[1e3, 2, 3, 4, 5]]"}) {
+        client.shock = {{1, 2, 3, 4, 5}};
+        EXPECT_THAT([&] { client.ParseShocks(fmt::format(R"({{"shock": {}}})", shakes)); },
+                    FailsWith("expected integer"))
+            << shakes;
+        EXPECT_TRUE(client.shock.empty());
+    }
+    WriteFile(Store("SKillClient/8.json"), R"({"id": 8, "shock": [[1, 2, 3, 4, 5.5]]})");
+    EXPECT_THAT([] { MyStaticSkillClient::GetData(8); }, FailsWith("8.json: expected integer, got 5.5"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("SkillEditorAsset/SKillClient/8.json 错误"));
 }
 
 TEST_F(RecordStore, ASkillFileHoldsNoOrdersAndForeignMembersAreIgnored)
