@@ -37,6 +37,20 @@ TEST_F(RecordStore, ShakesAreSavedLastAndFoundByTheirMemberName)
     EXPECT_THAT(TakeErrors(), ElementsAre("SkillEditorAsset/SKillClient/8.json 错误"));
 }
 
+// The skill-client table is one of these.
+TEST_F(RecordStore, ATableWithoutNamesRefusesWhatNeedsAnIndex)
+{
+    WriteFile(Store("SKillClient/7.json"), R"({"id": 7})");
+    const std::string folder = Store("SKillClient");
+    RecordTable<SkillDataExpression> table(folder, nullptr);
+    EXPECT_THAT([&] { table.Index(); },
+                FailsWith("the records in SkillEditorAsset/SKillClient have no names to index"));
+    EXPECT_THAT([&] { table.Names(); }, FailsWith("no names to index"));
+    EXPECT_THAT([&] { table.Import(); }, FailsWith("no names to index"));
+    EXPECT_THAT([&] { table.GetData(7); }, FailsWith("no names to index"));
+    EXPECT_TRUE(table.EditorRecords().contains(7));
+}
+
 TEST_F(RecordStore, ASkillFileHoldsNoOrdersAndForeignMembersAreIgnored)
 {
     const Ref<AESkillData> skill = MakeSkill();
