@@ -1,9 +1,12 @@
 #include "core/scripting/LuaClient.h"
 #include "core/settings/GameSetting.h"
+#include "engine/platform/Screen.h"
+#include "engine/replay/Replay.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "skilleditor/mode/SkillStart.h"
 #include "support/EngineTest.h"
+#include "support/Pixels.h"
 #include "support/SampleTest.h"
 
 namespace vandrel::test {
@@ -24,8 +27,17 @@ TEST_F(EditorMode, TheSceneBootsTheSamplesPreviewAndRestartsIt)
     GameSetting::CDNUrl = server.Url();
     Scenes::Load("SkillEditor");
     ASSERT_TRUE(RunUntil([] { return ClockText() == "2400 / 2400 ms"; }));
-    EXPECT_GT(CountPixels(CaptureScreen(), {80, 430, 560, 20}, IsColor(ToColor({0xf3, 0xd6, 0x8a}))), 10000);
     EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("/init")));
+
+    // The mode allows only landscape, so the screen of 720x1280 turned, and so does a portrait resize.
+    const Picture screen = CaptureScreen();
+    EXPECT_EQ(std::pair(screen.Width(), screen.Height()), std::pair(1280, 720));
+    EXPECT_GT(CountPixels(screen, {490, 244, 300, 8}, IsColor(ToColor({0xf3, 0xd6, 0x8a}))), 2000);
+    EXPECT_TRUE(LuaClient::GetMainState()->Run("assert(Screen.width == 1280 and Screen.height == 720)", "size"));
+    WriteFile(folder / "replay.txt", "resize 720 1280\ntap 553 141\n"); // the button "播放"
+    Replay::Play(folder / "replay.txt");
+    EXPECT_TRUE(RunUntil([] { return ClockText() != "2400 / 2400 ms"; }));
+    EXPECT_EQ(Screen::Size(), Vector2(1280, 720));
 
     const Ref<LuaClient> firstHost = LuaClient::Instance;
     SceneObject::Find("SkillStart")->GetComponent<SkillStart>()->ResetLuaMoudle();

@@ -25,8 +25,30 @@ TEST_F(RecordStore, ShakesAreSavedLastAndFoundByTheirMemberName)
 
     client.ParseShocks(R"({"shock": [[1, 2, 3], [4, 5, 6]]})");
     EXPECT_THAT(client.shock, ElementsAre(ElementsAre(1, 2, 3, 4, 5)));
-    EXPECT_THAT([&] { client.ParseShocks(R"({"shock": ["x"]})"); }, FailsWith("expected integer"));
-    EXPECT_TRUE(client.shock.empty());
+    for (const char* shakes : {R"(["x"])", "[[1, 2, 3, 4, 5.5]]", "[[1e3, 2, 3, 4, 5]]"}) {
+        client.shock = {{1, 2, 3, 4, 5}};
+        EXPECT_THAT([&] { client.ParseShocks(fmt::format(R"({{"shock": {}}})", shakes)); },
+                    FailsWith("expected integer"))
+            << shakes;
+        EXPECT_TRUE(client.shock.empty());
+    }
+    WriteFile(Store("SKillClient/8.json"), R"({"id": 8, "shock": [[1, 2, 3, 4, 5.5]]})");
+    EXPECT_THAT([] { MyStaticSkillClient::GetData(8); }, FailsWith("8.json: expected integer, got 5.5"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("SkillEditorAsset/SKillClient/8.json 错误"));
+}
+
+// The skill-client table is one of these.
+TEST_F(RecordStore, ATableWithoutNamesRefusesWhatNeedsAnIndex)
+{
+    WriteFile(Store("SKillClient/7.json"), R"({"id": 7})");
+    const std::string folder = Store("SKillClient");
+    RecordTable<SkillDataExpression> table(folder, nullptr);
+    EXPECT_THAT([&] { table.Index(); },
+                FailsWith("the records in SkillEditorAsset/SKillClient have no names to index"));
+    EXPECT_THAT([&] { table.Names(); }, FailsWith("no names to index"));
+    EXPECT_THAT([&] { table.Import(); }, FailsWith("no names to index"));
+    EXPECT_THAT([&] { table.GetData(7); }, FailsWith("no names to index"));
+    EXPECT_TRUE(table.EditorRecords().contains(7));
 }
 
 TEST_F(RecordStore, ASkillFileHoldsNoOrdersAndForeignMembersAreIgnored)

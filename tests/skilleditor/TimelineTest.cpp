@@ -150,6 +150,28 @@ TEST_F(Timeline, ThePlayClockRunsToTheEndOfTheChain)
     )lua");
 }
 
+// Each skill lasts less than a 32-bit count of milliseconds, the chain more.
+TEST_F(Timeline, AChainLongerThanThirtyTwoBitsKeepsItsEndAndItsPosition)
+{
+    constexpr int64_t kEnd = 4'000'000'000;
+    const Ref<SkillEditorArt> editor = MakeEditor();
+    const Ref<AESkillData> first = MakeSkill(), last = MakeSkill();
+    first->endActionOrder->StartTime = last->endActionOrder->StartTime = 0;
+    first->endActionOrder->PlayTime = last->endActionOrder->PlayTime = kEnd / 2;
+    last->returnOrder->IsHide = true;
+    editor->SkillVo->AeSkillDataList = {first, last};
+    EXPECT_EQ(editor->SkillVo->GetMaxEndActionTime(), kEnd);
+
+    editor->StartPlayTime(0, true);
+    editor->playTime = kEnd - 1000;
+    RunFrames(10, 0.05);
+    EXPECT_NEAR(editor->playTime, kEnd - 500, 30);
+    RunSeconds(1);
+    EXPECT_EQ(editor->playTime, kEnd);
+    editor->StopPlayTime();
+    EXPECT_EQ(Eval<double>("SkillEditorArt.GetInstance().playTime"), kEnd);
+}
+
 TEST_F(Timeline, TheStandNamesItsCalibrationRoleAndItsMissingModels)
 {
     const Ref<SkillEditorArt> editor = MakeEditor();

@@ -41,6 +41,17 @@ int ToInt(double value)
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int64_t ToInt64(double value)
+{
+    // The largest 64-bit integer has no double, and its nearest one lies above it.
+    constexpr double kBeyond = 0x1p63;
+    if (std::isnan(value))
+        return 0;
+    if (value >= kBeyond)
+        return std::numeric_limits<int64_t>::max();
+    return value < -kBeyond ? std::numeric_limits<int64_t>::min() : static_cast<int64_t>(value);
+}
+
 bool IsFinite(Vector2 vector)
 {
     return std::isfinite(vector.x) && std::isfinite(vector.y);

@@ -77,6 +77,7 @@ bool Approximately(float a, float b);
 
 // Cuts towards zero. Saturates where a cast would be undefined; not-a-number gives 0.
 int ToInt(double value);
+int64_t ToInt64(double value);
 
 bool IsFinite(Vector2 vector);
 bool IsFinite(Vector3 vector);

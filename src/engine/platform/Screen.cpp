@@ -22,6 +22,17 @@ void Screen::Resize(int newWidth, int newHeight)
 {
     width = std::max(newWidth, 1);
     height = std::max(newHeight, 1);
+    // Only when the other way is allowed: a game that allows neither gets the screen as it is held.
+    const bool portraits = allowed.portrait || allowed.portraitUpsideDown;
+    const bool landscapes = allowed.landscapeLeft || allowed.landscapeRight;
+    if ((height > width && !portraits && landscapes) || (width > height && !landscapes && portraits))
+        std::swap(width, height);
+}
+
+void Screen::SetAllowedOrientations(Orientations orientations)
+{
+    allowed = orientations;
+    Resize(width, height);
 }
 
 void Screen::SetUnsafeEdges(float left, float bottom, float right, float top)

@@ -20,6 +20,7 @@ constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 
 SDL_Window* window = nullptr;
+glm::ivec2 windowSize; // as last set or reported
 bool isPaused = false;
 
 [[noreturn]] void Fail(std::string_view cause)
@@ -51,6 +52,12 @@ glm::ivec2 FitToDesktop(Vector2 size)
     return tightest >= 1 ? size : glm::max(size * tightest * kMostOfTheDesktop, 1.f);
 }
 
+void TakeWindowSize(int width, int height)
+{
+    windowSize = {width, height};
+    Screen::Resize(width, height);
+}
+
 void MakeWindow(const std::string& title, glm::ivec2 size)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -65,7 +72,17 @@ void MakeWindow(const std::string& title, glm::ivec2 size)
 
     // The frame loop does the pacing, and stepped frames must not wait for the display.
     SDL_GL_SetSwapInterval(0);
-    Screen::Resize(size.x, size.y);
+    TakeWindowSize(size.x, size.y);
+}
+
+// The screen turns when the game allows only the other orientation, and the window turns with it.
+void FollowScreen()
+{
+    const glm::ivec2 screen(Screen::Width(), Screen::Height());
+    if (!window || screen == windowSize)
+        return;
+    windowSize = screen;
+    SDL_SetWindowSize(window, screen.x, screen.y);
 }
 
 void ShareClipboard()
@@ -86,7 +103,7 @@ void SetPaused(bool paused)
 void HandleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::Resize(event.data1, event.data2);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return TakeWindowSize(event.data1, event.data2);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::focusChanged(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::focusChanged(false);
     case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
@@ -109,6 +126,7 @@ void PollEvents()
         else
             QueueInput(event);
     }
+    FollowScreen();
 }
 
 } // namespace
@@ -117,6 +135,7 @@ void Window::Open(const std::string& title, int width, int height)
 {
     StartVideo();
     MakeWindow(title, FitToDesktop({width, height}));
+    FollowScreen();
     Gpu::AdoptCurrentContext();
     Rendering::SetHasWindow(true);
     ShareClipboard();
@@ -128,8 +147,7 @@ void Window::Open(const std::string& title, int width, int height)
 void Window::Resize(int width, int height)
 {
     Screen::Resize(width, height);
-    if (window)
-        SDL_SetWindowSize(window, Screen::Width(), Screen::Height());
+    FollowScreen();
 }
 
 } // namespace vandrel

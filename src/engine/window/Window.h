@@ -11,7 +11,7 @@ public:
     // Throws when there is no display or no OpenGL ES 3.
     static void Open(const std::string& title, int width, int height);
 
-    // Changes the size of the screen, and of the window if there is one.
+    // Changes the size of the screen, and of the window if there is one. The window turns whenever the screen does.
     static void Resize(int width, int height);
 };
 

@@ -13,7 +13,7 @@ int64_t SkillChain::GetMaxEndActionTime() const
         end += skill->GetNextSkillDelayTime();
     const AESkillData& last = *AeSkillDataList.back();
     const bool returns = last.returnOrder && !last.returnOrder->IsHide;
-    return ToInt(end + (returns ? EndOf(last.returnOrder) : EndOf(last.endActionOrder)));
+    return ToInt64(end + (returns ? EndOf(last.returnOrder) : EndOf(last.endActionOrder)));
 }
 
 void NewSkillTimeline::SkillDataAsset::Describe(TypeBuilder<SkillDataAsset>& type)

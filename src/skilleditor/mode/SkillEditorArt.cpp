@@ -15,6 +15,15 @@ int64_t NowInMilliseconds()
     return kUnixEpoch + Time::UnixMilliseconds();
 }
 
+// Scripts may write the position and the start, so a step saturates where it would wrap.
+int64_t SaturatingSum(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 } // namespace
 
 void SkillEditorArt::Describe(TypeBuilder<SkillEditorArt>& type)
@@ -115,8 +124,7 @@ void SkillEditorArt::OnFixedUpdate()
     const int64_t now = NowInMilliseconds();
     const auto passed =
         static_cast<float>(static_cast<double>(now) - static_cast<double>(std::exchange(TimeStartTime, now)));
-    playTime =
-        std::min<int64_t>(int64_t{ToInt(static_cast<double>(playTime))} + ToInt(passed * Time::Scale()), chainEnd);
+    playTime = std::min(SaturatingSum(playTime, ToInt64(passed * Time::Scale())), chainEnd);
 }
 
 void SkillEditorArt::OnPause(bool)

@@ -44,7 +44,7 @@ void SkillStart::OnCreate()
     RoutineUtils::Instance = this;
     GetSceneObject()->KeepAcrossScenes();
     Screen::staysAwake = true;
-    Screen::allowedOrientations = {.landscapeLeft = true, .landscapeRight = true};
+    Screen::SetAllowedOrientations({.landscapeLeft = true, .landscapeRight = true});
     GameSetting::IsSkillEditor = true;
     StartLoadGame();
 }

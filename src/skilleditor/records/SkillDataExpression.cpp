@@ -13,8 +13,11 @@ namespace {
 
 constexpr size_t kColumnsPerAttackEffect = 5;
 
+// A shake's numbers are whole: a fraction is a fault of the file, not a number to cut.
 void Flatten(const Json& json, std::vector<int>& numbers)
 {
+    if (json.is_number_float())
+        throw Error("expected integer, got {}", PrintJson(json));
     if (!json.is_array())
         return ReadJson(json, TypeOf<int>(), &numbers.emplace_back());
     for (const Json& element : json)

@@ -15,7 +15,8 @@ class RecordTable {
 public:
     using Records = OrderedMap<int, Ref<Record>>;
 
-    // `folder` is the scripts' setting, and may change. Without an `extension`, every file in it is a record.
+    // `folder` is the scripts' setting, and may change. Without an `extension`, every file in it is a record. Without a
+    // `name` there is no index, and whatever needs one fails.
     RecordTable(const std::string& folder, std::string Record::*name, std::string_view extension = ".json")
         : folder(folder), name(name), extension(extension)
     {
@@ -78,6 +79,7 @@ public:
     // Into the cache and the index.
     void Import()
     {
+        RequireNames();
         ReadAll(folder + "/ExcelData", ".json", [&](const Ref<Record>& record) { AddImported(record); });
     }
 
@@ -111,6 +113,7 @@ public:
 protected:
     virtual void BuildIndex()
     {
+        RequireNames();
         for (const auto& [id, record] : EditorRecords())
             index.emplace(id, *record.*name);
     }
@@ -122,6 +125,13 @@ protected:
     }
 
     std::string IndexFile() const { return fmt::format("{0}/ExcelData/Record.txt", folder); }
+
+    // A table that was made without a name keeps no index.
+    void RequireNames() const
+    {
+        if (!name)
+            throw Error("the records in {} have no names to index", folder);
+    }
 
     std::optional<std::vector<std::string>> names;
 

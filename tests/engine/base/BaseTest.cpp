@@ -57,5 +57,17 @@ TEST(Random, AFloatRangeReachesBothEndsAndNothingBeyond)
     }
 }
 
+TEST(Math, WholeNumbersAreCutTowardsZeroAndSaturate)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    using Limits = std::numeric_limits<int64_t>;
+    const std::pair<double, int64_t> cases[] = {{4e9, 4'000'000'000},    {-2.7, -2},
+                                                {0x1p63, Limits::max()}, {-0x1p63, Limits::min()},
+                                                {-1e19, Limits::min()},  {kNaN, 0}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(ToInt64(value), expected) << value;
+    EXPECT_EQ(ToInt(4e9), std::numeric_limits<int>::max());
+}
+
 } // namespace
 } // namespace vandrel::test

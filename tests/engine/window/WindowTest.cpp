@@ -47,12 +47,15 @@ protected:
         return RunUntil(condition);
     }
 
-    Color32 CentreOfDesktop() const
+    // From the desktop's top-left corner.
+    Color32 DesktopPixel(int x, int y) const
     {
         const std::string dump = ReadFile(folder / "Xvfb_screen0");
-        const auto* pixel = reinterpret_cast<const uint8_t*>(&dump.back()) - 3 - (kDesktopSide + 1) * kDesktopSide * 2;
+        const auto* pixel = reinterpret_cast<const uint8_t*>(&dump.back()) - 3 -
+                            ((kDesktopSide - 1 - y) * kDesktopSide + kDesktopSide - 1 - x) * 4;
         return {pixel[2], pixel[1], pixel[0]};
     }
+    Color32 CentreOfDesktop() const { return DesktopPixel(kDesktopSide / 2, kDesktopSide / 2); }
 
     // The shell keeps the server's warnings out of the log, where it writes the number of the display.
     Program display{
@@ -75,6 +78,22 @@ TEST_F(WindowTest, FitsTheDesktopShowsFramesAndPassesOnInput)
 
     Program("/usr/bin/xdotool", Split("search --name Test windowsize 300 200", ' ')).Wait();
     EXPECT_TRUE(Eventually([] { return Screen::Size() == Vector2(300, 200); }));
+}
+
+// The window is 202x360 at first, with its top-left corner at (99, 20); turned, it reaches past x = 301.
+TEST_F(WindowTest, TurnsWithTheScreenWhenOnlyLandscapeIsAllowed)
+{
+    Window::Open("Test", 720, 1280);
+    SceneObject::New()->AddComponent<Camera>()->backgroundColor = {1, 0, 0};
+    Screen::SetAllowedOrientations({.landscapeLeft = true, .landscapeRight = true});
+    EXPECT_EQ(Screen::Size(), Vector2(360, 202));
+    const Color32 red{255, 0, 0};
+    EXPECT_TRUE(Eventually([&] { return DesktopPixel(350, 100) == red; }));
+
+    // Held upright by hand, it turns back.
+    Program("/usr/bin/xdotool", Split("search --name Test windowsize 100 250", ' ')).Wait();
+    EXPECT_TRUE(Eventually([] { return Screen::Size() == Vector2(250, 100); }));
+    EXPECT_TRUE(Eventually([&] { return DesktopPixel(300, 60) == red && DesktopPixel(150, 200) != red; }));
 }
 
 } // namespace
