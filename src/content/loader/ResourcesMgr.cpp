@@ -40,8 +40,7 @@ LoadAssetRequest Request(const std::string& name, const Type* type, uint32_t pri
 
 void LoadSync(const LoadAssetRequest& request)
 {
-    const Ref<HandleBase> handle = request.Begin();
-    handle->WaitForAsyncComplete();
+    const Ref<HandleBase> handle = request.Wait();
     request.Deliver(handle, request.isBundle ? "AssetBundleSync" : "AssetSync");
 }
 

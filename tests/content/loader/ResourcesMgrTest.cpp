@@ -54,6 +54,21 @@ TEST_F(ResourcesMgrTest, EveryRouteDeliversTheAssetWithItsHandle)
     RunUntilLua("got[3] == 'notes.assetbundle'");
 }
 
+TEST_F(ResourcesMgrTest, AReceiverWithinTheLoadCallMayLoadAgain)
+{
+    Lua(R"lua(
+        widths = {}
+        function Keep(texture) widths[#widths + 1] = texture.width end
+        loader:LoadAssetSyncLua("ArtResources/UI/small.png", Keep, Texture)
+        -- Another asset of a bundle that is open arrives within the call, and so does what its receiver asks for.
+        outer = loader:LoadAssetLua("ArtResources/UI/large.png", function(texture)
+            Keep(texture)
+            inner = loader:LoadAssetLua("ArtResources/UI/small.png", Keep, Texture, 0)
+        end, Texture, 0)
+        equal({outer, inner, widths}, {101, 102, {1, 2, 1}})
+    )lua");
+}
+
 TEST_F(ResourcesMgrTest, AFailureCallsTheScriptWithoutArgumentsAndNamesItsStage)
 {
     for (const auto& [call, stage] : {std::pair("LoadAssetLua('x', Fail, AssetBundle, 7)", "AssetBundleAsync"),
