@@ -168,7 +168,7 @@ void ResourcesMgr::Complete(uint32_t index, const Ref<HandleBase>& handle, const
 {
     if (const auto entry = _loadingRequestIndexDic.extract(index))
         return entry.mapped().Deliver(handle, stage);
-    DebugLog("资源已撤销加载:" + handle->GetAssetInfo().AssetPath());
+    Log::Info("资源已撤销加载:{}", handle->GetAssetInfo().AssetPath());
     handle->Release();
 }
 

@@ -86,12 +86,17 @@ TEST_F(ResourcesMgrTest, ACancelledLoadCallsNobodyAndIsUnloadedByTheClock)
     Lua(R"lua(
         cleanUps = 0
         loader:RegisterGCCallback(function() cleanUps = cleanUps + 1 end)
+        loader.printLog = false -- the line of a cancelled load is written all the same
         loader:UnloadRequest(loader:LoadAssetLua("ArtResources/Notes/a.txt", error, TextAsset, 0))
+        loader:UnloadRequest(loader:LoadAssetTaskAsyncLua("ArtResources/Notes/a.txt", error, TextAsset, 0))
         loader.UnloadDeltaTime = 170
         loader:UnloadRes()
     )lua");
-    ASSERT_TRUE(
-        RunUntil([&] { return std::ranges::count(TakeLog(), "资源已撤销加载:Assets/ArtResources/Notes/a.txt"); }));
+    int revoked = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        revoked += std::ranges::count(TakeLog(), "资源已撤销加载:Assets/ArtResources/Notes/a.txt");
+        return revoked == 2;
+    }));
     Lua("loader.UnloadDeltaTime = 200");
     RunFrames(10);
     EXPECT_EQ(Caskels::GetBundleCount(), 1) << "the scripts pick the moment until the longer time is up";
