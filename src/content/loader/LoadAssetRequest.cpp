@@ -40,6 +40,13 @@ Ref<HandleBase> LoadAssetRequest::Begin() const
     return Caskels::LoadAssetAsync(assetName, assetType, priority);
 }
 
+Ref<HandleBase> LoadAssetRequest::Wait() const
+{
+    if (isBundle)
+        return Caskels::LoadAssetbundleSync(assetName);
+    return Caskels::LoadAssetSync(assetName, assetType);
+}
+
 void LoadAssetRequest::Deliver(const Ref<HandleBase>& handle, std::string_view stage) const
 {
     if (handle->Status() == EOperationStatus::Succeed) {

@@ -14,8 +14,9 @@ struct LoadAssetRequest {
     static std::string AssetLocation(const std::string& name);
     static std::string BundleLocation(const std::string& name);
 
-    // Starts the package's load.
+    // Starts the package's load, or runs it to its end.
     Ref<HandleBase> Begin() const;
+    Ref<HandleBase> Wait() const;
 
     // Hands a finished load to the receivers. The stage names the route in the log of a failure.
     void Deliver(const Ref<HandleBase>& handle, std::string_view stage) const;

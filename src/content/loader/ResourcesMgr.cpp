@@ -40,8 +40,7 @@ LoadAssetRequest Request(const std::string& name, const Type* type, uint32_t pri
 
 void LoadSync(const LoadAssetRequest& request)
 {
-    const Ref<HandleBase> handle = request.Begin();
-    handle->WaitForAsyncComplete();
+    const Ref<HandleBase> handle = request.Wait();
     request.Deliver(handle, request.isBundle ? "AssetBundleSync" : "AssetSync");
 }
 
@@ -169,7 +168,7 @@ void ResourcesMgr::Complete(uint32_t index, const Ref<HandleBase>& handle, const
 {
     if (const auto entry = _loadingRequestIndexDic.extract(index))
         return entry.mapped().Deliver(handle, stage);
-    DebugLog("资源已撤销加载:" + handle->GetAssetInfo().AssetPath());
+    Log::Info("资源已撤销加载:{}", handle->GetAssetInfo().AssetPath());
     handle->Release();
 }
 

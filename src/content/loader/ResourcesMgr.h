@@ -47,6 +47,7 @@ public:
     Ref<Object> LoadResources(const std::string& resName, const Type* type) const;
     void LoadLuaBrach(ScriptFunction function) const;
     void EnableAsynSecondLoading() const;
+    // A diagnostic line, written only while `printLog` is set.
     void DebugLog(std::string_view text) const;
 
     // The callback runs once the package has an active manifest. A failure ends in a notice that quits.

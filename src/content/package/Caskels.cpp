@@ -115,7 +115,9 @@ Ref<AssetHandle> Caskels::LoadAssetAsync(const std::string& location, const Type
 
 Ref<AssetHandle> Caskels::LoadAssetSync(const std::string& location, const Type* type)
 {
-    const Ref<AssetHandle> handle = LoadAssetAsync(location, type);
+    const Ref<ResourcePackage>& package = State().defaultPackage;
+    const Ref<AssetHandle> handle =
+        package ? package->LoadAssetAsync(location, type, 0, true) : FailedHandle<AssetHandle>(NoDefaultPackage());
     handle->WaitForAsyncComplete();
     return handle;
 }
@@ -129,7 +131,9 @@ Ref<AssetBundleHandle> Caskels::LoadAssetbundleAsync(const std::string& bundleNa
 
 Ref<AssetBundleHandle> Caskels::LoadAssetbundleSync(const std::string& bundleName)
 {
-    const Ref<AssetBundleHandle> handle = LoadAssetbundleAsync(bundleName);
+    const Ref<ResourcePackage>& package = State().defaultPackage;
+    const Ref<AssetBundleHandle> handle = package ? package->LoadAssetbundleAsync(bundleName, 0, true)
+                                                  : FailedHandle<AssetBundleHandle>(NoDefaultPackage());
     handle->WaitForAsyncComplete();
     return handle;
 }

@@ -69,6 +69,7 @@ private:
     };
 
     void InternalUpdate() override;
+    void InternalStart() override {} // the first file begins with the first update: one new file a frame
     void InternalEnd() override { _downloaders.clear(); }
 
     void CollectFinished();

@@ -152,16 +152,18 @@ Ref<DownloaderOperation> ResourcePackage::CreateResourceDownloaderByLevel(int le
     return MakeRef<DownloaderOperation>(packageName, std::move(list), downloadingMaxNumber, failedTryAgain, timeout);
 }
 
-Ref<AssetHandle> ResourcePackage::LoadAssetAsync(const std::string& location, const Type* type, uint32_t priority)
+Ref<AssetHandle> ResourcePackage::LoadAssetAsync(const std::string& location, const Type* type, uint32_t priority,
+                                                 bool isSync)
 {
     const AssetInfo info = InfoOfLocation(location, type);
-    return resourceManager ? resourceManager->LoadAssetAsync(info, priority) : FailedHandle<AssetHandle>(info);
+    return resourceManager ? resourceManager->LoadAssetAsync(info, priority, isSync) : FailedHandle<AssetHandle>(info);
 }
 
-Ref<AssetBundleHandle> ResourcePackage::LoadAssetbundleAsync(const std::string& bundleName, uint32_t priority)
+Ref<AssetBundleHandle> ResourcePackage::LoadAssetbundleAsync(const std::string& bundleName, uint32_t priority,
+                                                             bool isSync)
 {
     const AssetInfo info = InfoOfBundle(bundleName);
-    return resourceManager ? resourceManager->LoadAssetbundleAsync(info, priority)
+    return resourceManager ? resourceManager->LoadAssetbundleAsync(info, priority, isSync)
                            : FailedHandle<AssetBundleHandle>(info);
 }
 

@@ -43,9 +43,12 @@ public:
     Ref<DownloaderOperation> CreateResourceDownloaderByLevel(int level, int downloadingMaxNumber, int failedTryAgain,
                                                              int timeout = kDefaultTimeout);
 
-    // Whatever goes wrong gives a failed handle, which must be released like any other. The type may be null.
-    Ref<AssetHandle> LoadAssetAsync(const std::string& location, const Type* type, uint32_t priority = 0);
-    Ref<AssetBundleHandle> LoadAssetbundleAsync(const std::string& bundleName, uint32_t priority = 0);
+    // Whatever goes wrong gives a failed handle, which must be released like any other. The type may be null. A load
+    // that is about to be waited for starts as a synchronous one.
+    Ref<AssetHandle> LoadAssetAsync(const std::string& location, const Type* type, uint32_t priority = 0,
+                                    bool isSync = false);
+    Ref<AssetBundleHandle> LoadAssetbundleAsync(const std::string& bundleName, uint32_t priority = 0,
+                                                bool isSync = false);
 
     bool CheckLocationValid(const std::string& location) const;
     bool IsNeedDownloadFromRemote(const std::string& location) const;

@@ -57,9 +57,12 @@ TEST_F(PhpManagerTest, TheAddressPicksTheForm)
 
 TEST_F(PhpManagerTest, TheReplysSwitchesAndAliasesReachTheSettings)
 {
+    // Away from their defaults, so that a value that is no boolean or no number visibly leaves them alone.
+    GameSetting::ShowLog = false;
+    GameSetting::LogLevel = 5;
     Init(R"({"data": {"ShowLog": "1", "ShowFPS": "False", "LogLevel": "x", "GCType": 2, "useNewLoginFlow": "1",
                       "zoneListURL": "z", "getServer": "old", "serverListURL": "new"}})");
-    EXPECT_TRUE(GameSetting::ShowLog && !GameSetting::ShowFPS && GameSetting::LogLevel == 3 &&
+    EXPECT_TRUE(!GameSetting::ShowLog && !GameSetting::ShowFPS && GameSetting::LogLevel == 5 &&
                 GameSetting::GCType == 2);
     EXPECT_EQ(GameSetting::CDNUrl, "");
     for (const auto& [key, value] : {std::pair("getZone", "z"), {"getServer", "old"}, {"isUseNewServerReq", "1"}})

@@ -54,6 +54,21 @@ TEST_F(ResourcesMgrTest, EveryRouteDeliversTheAssetWithItsHandle)
     RunUntilLua("got[3] == 'notes.assetbundle'");
 }
 
+TEST_F(ResourcesMgrTest, AReceiverWithinTheLoadCallMayLoadAgain)
+{
+    Lua(R"lua(
+        widths = {}
+        function Keep(texture) widths[#widths + 1] = texture.width end
+        loader:LoadAssetSyncLua("ArtResources/UI/small.png", Keep, Texture)
+        -- Another asset of a bundle that is open arrives within the call, and so does what its receiver asks for.
+        outer = loader:LoadAssetLua("ArtResources/UI/large.png", function(texture)
+            Keep(texture)
+            inner = loader:LoadAssetLua("ArtResources/UI/small.png", Keep, Texture, 0)
+        end, Texture, 0)
+        equal({outer, inner, widths}, {101, 102, {1, 2, 1}})
+    )lua");
+}
+
 TEST_F(ResourcesMgrTest, AFailureCallsTheScriptWithoutArgumentsAndNamesItsStage)
 {
     for (const auto& [call, stage] : {std::pair("LoadAssetLua('x', Fail, AssetBundle, 7)", "AssetBundleAsync"),
@@ -71,12 +86,17 @@ TEST_F(ResourcesMgrTest, ACancelledLoadCallsNobodyAndIsUnloadedByTheClock)
     Lua(R"lua(
         cleanUps = 0
         loader:RegisterGCCallback(function() cleanUps = cleanUps + 1 end)
+        loader.printLog = false -- the line of a cancelled load is written all the same
         loader:UnloadRequest(loader:LoadAssetLua("ArtResources/Notes/a.txt", error, TextAsset, 0))
+        loader:UnloadRequest(loader:LoadAssetTaskAsyncLua("ArtResources/Notes/a.txt", error, TextAsset, 0))
         loader.UnloadDeltaTime = 170
         loader:UnloadRes()
     )lua");
-    ASSERT_TRUE(
-        RunUntil([&] { return std::ranges::count(TakeLog(), "资源已撤销加载:Assets/ArtResources/Notes/a.txt"); }));
+    int revoked = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        revoked += std::ranges::count(TakeLog(), "资源已撤销加载:Assets/ArtResources/Notes/a.txt");
+        return revoked == 2;
+    }));
     Lua("loader.UnloadDeltaTime = 200");
     RunFrames(10);
     EXPECT_EQ(Caskels::GetBundleCount(), 1) << "the scripts pick the moment until the longer time is up";

@@ -77,11 +77,12 @@ TEST_F(ResourcesUpdateMgrTest, ABackgroundDownloadFailsIsCancelledOrKeepsTrying)
     Lua(R"lua(
         results = {}
         function Keep(succeeded) results[#results + 1] = succeeded end
+        function Unheard(succeeded) results[#results + 1] = "unheard " .. tostring(succeeded) end
         ResourcesUpdateMgr.failedTryAgain = 0
-        ResourcesUpdateMgr.StartDelayUpdate(2, 3, false, error)
+        ResourcesUpdateMgr.StartDelayUpdate(2, 3, false, Unheard)
         ResourcesUpdateMgr.CancelDelayDownload()
         ResourcesUpdateMgr.StartDelayUpdate(2, 0, false, Keep)
-        ResourcesUpdateMgr.StartDelayUpdate(2, 9, false, error)
+        ResourcesUpdateMgr.StartDelayUpdate(2, 9, false, Unheard)
         equal(ResourcesUpdateMgr.downloadingMaxNum, 3)
     )lua");
     ASSERT_TRUE(finishes());
@@ -90,7 +91,7 @@ TEST_F(ResourcesUpdateMgrTest, ABackgroundDownloadFailsIsCancelledOrKeepsTrying)
     server.On(PathOfTwo(), nullptr);
     ASSERT_TRUE(finishes());
     Lua("ResourcesUpdateMgr.StartDelayUpdate(2, 0, false, Keep); equal(results, {false, true, true})");
-    TakeErrors();
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("download error:HTTP status 500")));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "content/package/PackageFixture.h"
 #include "content/package/operations/OperationSystem.h"
 #include "content/package/operations/Waits.h"
+#include "engine/base/FrameLoop.h"
+
+#include <thread>
 
 namespace vandrel::test {
 namespace {
@@ -25,6 +28,8 @@ TEST_F(Loading, EveryRoadDeliversItsAsset)
     EXPECT_EQ(server.Count(Target("sealed")), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre("Try load bundle spare.assetbundle from remote !",
                                           "Try load bundle page.assetbundle from remote !"));
+    // A synchronous load blocks from its first step, rather than on a worker that it began.
+    EXPECT_THAT(TakeLog(), testing::Not(testing::Contains(HasSubstr("Suspend the main thread"))));
 }
 
 TEST_F(Loading, DependenciesAreOpenedAndUnloadedLast)
@@ -165,14 +170,85 @@ TEST_F(Loading, ScriptsWorkWithHandles)
     )");
 }
 
-TEST_F(Loading, OperationsRunInOrderOfPriority)
+TEST_F(Loading, ALoadBeginsWhenItIsAsked)
 {
+    Start();
+    ASSERT_EQ(Download(), "");
+    Start();
+    ASSERT_FALSE(FrameLoop::IsWaitingForOutside());
+    const Ref<AssetHandle> cached = Load("art");
+    EXPECT_TRUE(FrameLoop::IsWaitingForOutside()); // the bundle is being opened on a worker
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RunFrames(1);
+    EXPECT_TRUE(cached->IsDone());
+    EXPECT_TRUE(Caskels::LoadAssetAsync("Assets/ArtResources/art/noise.bytes", nullptr)->IsDone());
+}
+
+// These record their name whenever they are advanced, and end only when they are told.
+struct Recorder {
+    Ref<Operation<>> Start(char name, uint32_t priority = 0, bool ends = false)
+    {
+        const Ref<Operation<>> operation = Until([this, name, ends] { return order += name, ends; });
+        operation->Priority = priority;
+        return OperationSystem::StartOperation("", operation);
+    }
+    std::string Take() { return std::exchange(order, ""); }
+
     std::string order;
+};
+
+TEST_F(Loading, OperationsStartAtOnceAndThenRunInOrderOfPriority)
+{
+    Recorder recorder;
     for (const auto& [name, priority] : {std::pair{'a', 0u}, {'b', 0x80000000u}, {'c', 7u}})
-        OperationSystem::StartOperation("", Until([&order, name = name] { return order += name, true; }))->Priority =
-            priority;
+        recorder.Start(name, priority);
+    EXPECT_EQ(recorder.Take(), "abc");
     OperationSystem::Update();
-    EXPECT_EQ(order, "bca");
+    EXPECT_EQ(recorder.Take(), "bca");
+
+    recorder.Start('d');
+    recorder.Start('e');
+    EXPECT_EQ(recorder.Take(), "de");
+    OperationSystem::Update();
+    EXPECT_EQ(recorder.Take(), "bcade");
+    OperationSystem::DestroyAll();
+}
+
+TEST_F(Loading, WhatAStartOrAnUpdateStartsJoinsTheListAfterIt)
+{
+    Recorder recorder;
+    const Ref<Operation<>> ending = Until([&] { return recorder.order += 'a', true; });
+    ending->Completed([&](AsyncOperationBase&) { recorder.Start('b'); });
+    OperationSystem::StartOperation("", ending);
+    EXPECT_EQ(recorder.Take(), "ab");
+
+    int calls = 0;
+    OperationSystem::StartOperation("", Until([&] {
+                                        recorder.order += 'c';
+                                        if (++calls == 2)
+                                            recorder.Start('d', 1);
+                                        return false;
+                                    }));
+    EXPECT_EQ(recorder.Take(), "c");
+    OperationSystem::Update();
+    EXPECT_EQ(recorder.Take(), "bcd");
+    OperationSystem::Update();
+    EXPECT_EQ(recorder.Take(), "dbc");
+    OperationSystem::DestroyAll();
+}
+
+TEST_F(Loading, AWaitInsideAWaitForTheSameOperationSharesItsRounds)
+{
+    int rounds = 0;
+    Ref<Operation<>> operation;
+    operation = Until([&] {
+        ++rounds;
+        operation->WaitForAsyncComplete();
+        return false;
+    });
+    operation->WaitForAsyncComplete();
+    EXPECT_EQ(rounds, 1000);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("failed to wait for async complete !")));
 }
 
 } // namespace

@@ -65,10 +65,11 @@ void ProviderOperation::DestroyProvider()
 
 void ProviderOperation::InternalUpdate()
 {
+    // The loaders are in the list too, but maybe after this provider: advanced here, what they have opened is taken in
+    // the same update.
     for (const auto& loader : loaders) {
-        OperationSystem::StartOperation(PackageName(), loader);
-        if (IsWaitForAsyncComplete())
-            UpdateChild(*loader);
+        OperationSystem::StartOperation(PackageName(), loader, IsWaitForAsyncComplete());
+        UpdateChild(*loader);
     }
     if (!std::ranges::all_of(loaders, [](const auto& loader) { return loader->IsDone(); }))
         return SetProgress(loaders.front()->Progress());

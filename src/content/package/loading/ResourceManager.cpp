@@ -12,20 +12,20 @@ ResourceManager::ResourceManager(std::string packageName, const HostPlayMode& pl
 {
 }
 
-Ref<AssetHandle> ResourceManager::LoadAssetAsync(const AssetInfo& assetInfo, uint32_t priority)
+Ref<AssetHandle> ResourceManager::LoadAssetAsync(const AssetInfo& assetInfo, uint32_t priority, bool isSync)
 {
     return MakeRef<AssetHandle>(
-        ProviderFor<AssetProvider>(assetInfo, priority, "LoadAssetAsync", "Failed to load asset ! "));
+        ProviderFor<AssetProvider>(assetInfo, priority, isSync, "LoadAssetAsync", "Failed to load asset ! "));
 }
 
-Ref<AssetBundleHandle> ResourceManager::LoadAssetbundleAsync(const AssetInfo& assetInfo, uint32_t priority)
+Ref<AssetBundleHandle> ResourceManager::LoadAssetbundleAsync(const AssetInfo& assetInfo, uint32_t priority, bool isSync)
 {
-    return MakeRef<AssetBundleHandle>(
-        ProviderFor<ProviderOperation>(assetInfo, priority, "AssetBundleHandle", "Failed to load assetbundle ! "));
+    return MakeRef<AssetBundleHandle>(ProviderFor<ProviderOperation>(assetInfo, priority, isSync, "AssetBundleHandle",
+                                                                     "Failed to load assetbundle ! "));
 }
 
 template <class Provider>
-Ref<ProviderOperation> ResourceManager::ProviderFor(const AssetInfo& assetInfo, uint32_t priority,
+Ref<ProviderOperation> ResourceManager::ProviderFor(const AssetInfo& assetInfo, uint32_t priority, bool isSync,
                                                     const std::string& loadKind, const std::string& failureText)
 {
     if (LockLoadOperation) {
@@ -49,7 +49,7 @@ Ref<ProviderOperation> ResourceManager::ProviderFor(const AssetInfo& assetInfo, 
             return ProviderOperation::Failed(assetInfo, failure.what());
         }
         providers.push_back(
-            OperationSystem::StartOperation(packageName, MakeRef<Provider>(assetInfo, std::move(needed))));
+            OperationSystem::StartOperation(packageName, MakeRef<Provider>(assetInfo, std::move(needed)), isSync));
         found = ProviderDic.insert_or_assign(providerGUID, providers.back()).first;
     }
     found->second->Priority = priority;

@@ -14,8 +14,10 @@ public:
 
     ResourceManager(std::string packageName, const HostPlayMode& playMode, int bundleLoadingMaxConcurrency);
 
-    Ref<AssetHandle> LoadAssetAsync(const AssetInfo& assetInfo, uint32_t priority);
-    Ref<AssetBundleHandle> LoadAssetbundleAsync(const AssetInfo& assetInfo, uint32_t priority);
+    // A load that is about to be waited for starts as a synchronous one: its first step blocks rather than hand work to
+    // a worker that the wait would then block on.
+    Ref<AssetHandle> LoadAssetAsync(const AssetInfo& assetInfo, uint32_t priority, bool isSync = false);
+    Ref<AssetBundleHandle> LoadAssetbundleAsync(const AssetInfo& assetInfo, uint32_t priority, bool isSync = false);
 
     // One round. A chain of dependencies loses one link in each.
     void UnloadUnusedAssets();
@@ -30,8 +32,8 @@ public:
 
 private:
     template <class Provider>
-    Ref<ProviderOperation> ProviderFor(const AssetInfo& assetInfo, uint32_t priority, const std::string& loadKind,
-                                       const std::string& failureText);
+    Ref<ProviderOperation> ProviderFor(const AssetInfo& assetInfo, uint32_t priority, bool isSync,
+                                       const std::string& loadKind, const std::string& failureText);
     Ref<LoadBundleFileOperation> LoaderFor(const BundleInfo& bundleInfo);
     void DestroyUnusedProviders();
     void DestroyUnusedLoaders();

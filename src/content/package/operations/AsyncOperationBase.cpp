@@ -4,11 +4,6 @@
 #include "engine/reflect/Type.h"
 
 namespace vandrel {
-namespace {
-
-constexpr int kWaitRounds = 1000;
-
-} // namespace
 
 void AsyncOperationBase::Completed(const Callback& callback)
 {
@@ -26,8 +21,10 @@ Wait AsyncOperationBase::Task()
 void AsyncOperationBase::WaitForAsyncComplete()
 {
     const Ref keepAlive(this);
-    for (int round = 0; round < kWaitRounds && !IsDone(); ++round)
+    while (!IsDone() && waitRounds > 0) {
+        --waitRounds;
         Advance(true);
+    }
     if (IsDone())
         return;
     Fail(fmt::format("Operation {} failed to wait for async complete !", GetType().name));
@@ -57,14 +54,14 @@ void AsyncOperationBase::AbortOperation(std::string reason)
     Finish();
 }
 
-void AsyncOperationBase::Advance(bool isWaiting)
+void AsyncOperationBase::Step(bool isWaiting, void (AsyncOperationBase::*step)())
 {
     const Ref keepAlive(this);
     if (!IsDone()) {
         status = EOperationStatus::Processing;
         isWaitForAsyncComplete = isWaiting;
         try {
-            InternalUpdate();
+            (this->*step)();
         } catch (const std::exception& failure) {
             Fail(failure.what());
         }

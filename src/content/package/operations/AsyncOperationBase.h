@@ -31,7 +31,8 @@ public:
     // In a routine: `co_await operation->Task();`
     Wait Task();
 
-    // Runs the operation to its end within this call, or fails it.
+    // Runs the operation to its end within this call, or fails it. The rounds are the operation's: a wait that begins
+    // inside another wait for the same operation shares them.
     void WaitForAsyncComplete();
 
     void UpdateOperation();
@@ -40,6 +41,10 @@ public:
 protected:
     // What it throws fails the operation.
     virtual void InternalUpdate() = 0;
+
+    // Runs when the operation is started, like an update and as a part of the same frame's work. Most begin their work
+    // at once; one that must pace itself by frames may wait for its first update.
+    virtual void InternalStart() { InternalUpdate(); }
 
     // Runs once, however the operation ended: the place to let go of children and transfers.
     virtual void InternalEnd() {}
@@ -57,12 +62,17 @@ protected:
 private:
     friend class OperationSystem;
 
-    void Advance(bool isWaiting);
+    static constexpr int kWaitRounds = 1000;
+
+    void Begin(bool isWaiting) { Step(isWaiting, &AsyncOperationBase::InternalStart); }
+    void Advance(bool isWaiting) { Step(isWaiting, &AsyncOperationBase::InternalUpdate); }
+    void Step(bool isWaiting, void (AsyncOperationBase::*step)());
     void Settle(EOperationStatus outcome, std::string reason);
     void Finish();
 
     Event<AsyncOperationBase&> callbacks;
     std::string packageName;
+    int waitRounds = kWaitRounds;
     bool isWaitForAsyncComplete = false;
     bool isFinish = false;
     bool wasAborted = false;

@@ -8,7 +8,8 @@
 //         co_return text;
 //     }
 //
-// Nothing runs before the first update. Take parameters by value. Ending the operation unwinds the coroutine.
+// Nothing runs before the first update, which comes at once when the operation is started. Take parameters by value.
+// Ending the operation unwinds the coroutine.
 #pragma once
 
 #include "content/package/operations/AsyncOperationBase.h"

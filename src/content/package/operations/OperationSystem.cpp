@@ -23,13 +23,15 @@ Operations AllOperations()
 
 } // namespace
 
-void OperationSystem::Start(const std::string& packageName, AsyncOperationBase& operation)
+// Queued before its first step, which may end it, call back and start others: the list keeps the order of starting.
+void OperationSystem::Start(const std::string& packageName, AsyncOperationBase& operation, bool isWaiting)
 {
     if (operation.status != EOperationStatus::None)
         return;
     operation.status = EOperationStatus::Processing;
     operation.packageName = packageName;
     Immortal<Lists>().started.emplace_back(&operation);
+    operation.Begin(isWaiting);
 }
 
 void OperationSystem::Update()

@@ -7,11 +7,13 @@ namespace vandrel {
 
 class OperationSystem {
 public:
-    // It joins the list at the next update. One that has been started before is left alone.
+    // Its first step runs at once, and it joins the list at the next update. A parent that is being waited for passes
+    // that on, so that the first step may block as well. One that has been started before is left alone.
     template <class Operation>
-    static Ref<Operation> StartOperation(const std::string& packageName, Ref<Operation> operation)
+    static Ref<Operation> StartOperation(const std::string& packageName, Ref<Operation> operation,
+                                         bool isWaiting = false)
     {
-        Start(packageName, *operation);
+        Start(packageName, *operation, isWaiting);
         return operation;
     }
 
@@ -21,7 +23,7 @@ public:
     static void DestroyAll();
 
 private:
-    static void Start(const std::string& packageName, AsyncOperationBase& operation);
+    static void Start(const std::string& packageName, AsyncOperationBase& operation, bool isWaiting);
 };
 
 } // namespace vandrel
