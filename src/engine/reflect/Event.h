@@ -53,8 +53,9 @@ private:
 // The part of an Event that does not depend on its arguments.
 //
 // Listeners may be added and removed from any thread, also while the event is raised: each change publishes a new
-// list, and raising takes whichever list is current without waiting for anyone. A listener with an owner is added,
-// and removed, on the main thread, since its owner is an object.
+// list by compare-and-swap, and raising takes whichever list is current, with no mutex. A listener is let go on the
+// thread that drops the last list holding it; one with an owner is added and removed on the main thread, since its
+// owner is an object.
 class EventBase {
 public:
     EventBase() = default;
