@@ -19,7 +19,7 @@ void WebSocketAdapter::Describe(TypeBuilder<WebSocketAdapter>& type)
         .Method("Close", &WebSocketAdapter::Close)
         .Method("SendMessage", &WebSocketAdapter::SendMessage)
         .Method("SendBytes", &WebSocketAdapter::SendBytes)
-        .Method("OutputConsoleMsg", [](WebSocketAdapter&, const std::string& msg) { Log::Info("{}", msg); });
+        .Method("OutputConsoleMsg", [](WebSocketAdapter&, const std::string& msg) { OutputConsoleMsg(msg); });
 }
 
 WebSocketAdapter::~WebSocketAdapter()

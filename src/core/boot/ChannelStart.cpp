@@ -8,6 +8,7 @@
 #include "core/settings/CommonPath.h"
 #include "core/settings/GameSetting.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
@@ -47,10 +48,17 @@ ChannelStart::VersionInfo ParseVersionInfo(const std::string& text)
             .cdn = GameSetting::GetInitData(CommonPath::multiChannelCDNKey).value_or(GameSetting::CDNUrl)};
 }
 
+// Whole seconds in 64 bits, which last beyond 2038.
+std::string UnixSeconds()
+{
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    return std::to_string(Time::UnixMilliseconds() / kMillisecondsPerSecond);
+}
+
 Ref<WebForm> BuildUserForm(const std::string& code, const std::string& endTime)
 {
     const InitRequest::Members fields = {
-        {"appid", InitText("appid")}, {"code", code}, {"time", InitRequest::GetUnixTimestamp()}, {"reg_time", endTime}};
+        {"appid", InitText("appid")}, {"code", code}, {"time", UnixSeconds()}, {"reg_time", endTime}};
     const Ref<WebForm> form = MakeRef<WebForm>();
     for (const auto& [name, value] : fields)
         form->AddField(name, value);

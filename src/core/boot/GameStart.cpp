@@ -82,6 +82,7 @@ void GameStart::Init()
     BuildLanguageSign::ApplyFromResources();
     Application::analyticsEnabled = false;
     Application::deviceStatisticsEnabled = false;
+    Application::userTrackingLimited = false;
     Screen::staysAwake = true;
     SideMasks::UpdateMask();
     WatchScreenSize();

@@ -31,7 +31,7 @@ std::string RunStage(Stage& stage, int32_t capacity, Inputs... inputs)
     const int32_t length = stage(inputs..., output.data(), capacity);
     if (length < 1 || length > capacity)
         throw KeyProfileException("NATIVE_KEY_DERIVE_FAILED");
-    return output.substr(0, length);
+    return AndroidNativeKeyProvider::Copy(output, length);
 }
 
 const char* ResourcePathOf(KeyProfileType profileType)
@@ -77,6 +77,13 @@ std::string AndroidNativeKeyProvider::DeriveKeyByNative(std::string_view profile
         RunStage(KRouteMakeToken, MaxTokenBytes, profile, profileLen, tokenA.data(), Length(tokenA));
     return RunStage(KMixMakeKey, MaxKeyBytes, profile, profileLen, tokenA.data(), Length(tokenA), tokenB.data(),
                     Length(tokenB));
+}
+
+std::string AndroidNativeKeyProvider::Copy(std::string_view bytes, int length)
+{
+    if (length < 0 || length > std::ssize(bytes))
+        throw Error("cannot copy {} of {} bytes", length, bytes.size());
+    return std::string(bytes.substr(0, length));
 }
 
 std::string AndroidNativeKeyProvider::SimpleHash(std::string_view bytes, int length)

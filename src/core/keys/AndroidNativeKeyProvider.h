@@ -16,6 +16,9 @@ public:
     static std::string LoadProfileBytes(KeyProfileType profileType);
     static std::string DeriveKeyByNative(std::string_view profileBytes);
 
+    // The first `length` bytes; a length outside the bytes is refused.
+    static std::string Copy(std::string_view bytes, int length);
+
     // Eight hexadecimal digits that stand for the first `length` bytes, or "INVALID".
     static std::string SimpleHash(std::string_view bytes, int length);
 

@@ -66,6 +66,26 @@ std::string GetMacAdress()
     return "";
 }
 
+// Nil would otherwise arrive as the empty text, which the cipher would encrypt: it is refused by name instead.
+const std::string& Given(const std::optional<std::string>& argument, std::string_view name)
+{
+    if (!argument)
+        throw Error("Argument is missing. (argument {})", name);
+    return *argument;
+}
+
+std::string AesEncryptTransportString(const std::optional<std::string>& plainText,
+                                      const std::optional<std::string>& key)
+{
+    return AesCryptoUtil::EncryptToTransportString(Given(plainText, "plainText"), Given(key, "key"));
+}
+
+std::string AesDecryptTransportString(const std::optional<std::string>& transportString,
+                                      const std::optional<std::string>& key)
+{
+    return AesCryptoUtil::DecryptFromTransportString(Given(transportString, "transportString"), Given(key, "key"));
+}
+
 } // namespace
 
 void LuaUtil::DescribeFiles(TypeBuilder<LuaUtil>& type)
@@ -91,8 +111,8 @@ void LuaUtil::DescribeSystem(TypeBuilder<LuaUtil>& type)
         .Function("md5", &CommonUtils::md5)
         .Function("MD5", &CommonUtils::md5)
         .Function("md5file", &CommonUtils::md5file)
-        .Function("AesEncryptTransportString", &AesCryptoUtil::EncryptToTransportString)
-        .Function("AesDecryptTransportString", &AesCryptoUtil::DecryptFromTransportString)
+        .Function("AesEncryptTransportString", &AesEncryptTransportString)
+        .Function("AesDecryptTransportString", &AesDecryptTransportString)
         .Function("GetPlatform", [] { return Value(Application::Info().platform).ToString(); })
         .Function("Is64Bit", &PlatformUtility::Is64Bit)
         .Function("GetMacAdress", &GetMacAdress)

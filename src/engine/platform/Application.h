@@ -55,6 +55,7 @@ public:
     // The engine gathers nothing, whatever these say; a port whose platform does must honour them.
     static inline bool analyticsEnabled = true;
     static inline bool deviceStatisticsEnabled = true;
+    static inline bool userTrackingLimited = false;
 };
 
 } // namespace vandrel

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Ref.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -50,10 +51,29 @@ private:
 };
 
 // The part of an Event that does not depend on its arguments.
+//
+// Listeners may be added and removed from any thread, also while the event is raised: each change publishes a new
+// list by compare-and-swap, and raising takes whichever list is current, with no mutex. A listener is let go on the
+// thread that drops the last list holding it; one with an owner is added and removed on the main thread, since its
+// owner is an object.
 class EventBase {
 public:
-    bool IsEmpty() const { return !listeners || listeners->empty(); }
-    void Clear() { listeners.reset(); }
+    EventBase() = default;
+    EventBase(const EventBase& other) : listeners(other.listeners.load()) {}
+
+    EventBase& operator=(const EventBase& other)
+    {
+        listeners.store(other.listeners.load());
+        return *this;
+    }
+
+    bool IsEmpty() const
+    {
+        const auto current = listeners.load();
+        return !current || current->empty();
+    }
+
+    void Clear() { listeners.store(nullptr); }
 
     // Removes everything that was added with this owner.
     void RemoveOwner(const RefCounted* owner);
@@ -68,10 +88,19 @@ protected:
         RefBase owner;
     };
 
+    // A list holds its listeners through shared pointers, so that copying one on another thread copies no Ref.
+    using List = std::vector<std::shared_ptr<const Listener>>;
+
     void Append(Listener listener);
+    std::shared_ptr<const List> Current() const { return listeners.load(); }
+
+private:
+    // Edits a copy of the current list and publishes it, again from the start if another thread was quicker.
+    template <class Edit>
+    void Change(const Edit& edit);
 
     // Replaced, never changed, so that raising the event needs no copy.
-    std::shared_ptr<const std::vector<Listener>> listeners;
+    std::atomic<std::shared_ptr<const List>> listeners;
 };
 
 // Calls the listeners that it had when it was raised, in order. One that throws is logged, and the rest still run.
@@ -95,10 +124,10 @@ public:
 
     void operator()(Args... args) const
     {
-        if (const auto current = listeners)
-            for (const Listener& listener : *current)
-                if (!listener.owner.IsDestroyed())
-                    Guarded([&] { (*static_cast<typename Handler::Function*>(listener.function.get()))(args...); });
+        if (const auto current = Current())
+            for (const auto& listener : *current)
+                if (!listener->owner.IsDestroyed())
+                    Guarded([&] { (*static_cast<typename Handler::Function*>(listener->function.get()))(args...); });
     }
 };
 

@@ -45,11 +45,11 @@ TEST_F(WebSocketAdapterTest, TextAndBytesBothArriveAsBytesAndCloseIsSilent)
     Connect(echo.Url());
     Lua(R"(adapter:SendMessage("你好"); adapter:SendBytes("\0\255"))");
     RunUntilHeard(3);
-    Lua(R"(adapter:Close(); adapter:SendMessage("lost"); equal(adapter.url, ""))");
+    Lua(R"(adapter:Close(); adapter:SendMessage("lost"); equal(adapter.url, ""); adapter:OutputConsoleMsg("said"))");
     RunUntilDisconnected();
 
     EXPECT_THAT(RunUntilHeard(3), ElementsAre("open", "你好", std::string("\0\xff", 2)));
-    EXPECT_THAT(TakeLog(), Contains("[Native]WebSocket连接已断开，消息发送失败"));
+    EXPECT_THAT(TakeLog(), testing::IsSupersetOf({"[Native]WebSocket连接已断开，消息发送失败", "[Native]said"}));
 }
 
 TEST_F(WebSocketAdapterTest, ReConnectNeedsACloseFirst)

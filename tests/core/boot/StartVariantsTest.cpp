@@ -204,12 +204,12 @@ TEST_F(ChannelDecision, AForcedChannelNeedsNoRequest)
 
 TEST_F(ChannelDecision, AnUnknownUserIsMovedAfterASignedRequest)
 {
-    Time::SetCalendar(DateTime(std::chrono::milliseconds(1'700'000'000'900)));
+    Time::SetCalendar(DateTime(std::chrono::milliseconds(2'200'000'000'900))); // past 2038
     EXPECT_EQ(Decide("new,2030,Sometimes", kUnknownUser), "new cdn2");
     EXPECT_THAT(TakeErrors(), ElementsAre("[WeChatChannel] 未知的进入类型字符串: Sometimes，默认设为 Normal"));
     EXPECT_EQ(server.Requests().at(0).body,
-              "appid=app&code=c0de&time=1700000000&reg_time=2030&sign=" +
-                  CommonUtils::md5("appid=app&code=c0de&reg_time=2030&time=1700000000|secret"));
+              "appid=app&code=c0de&time=2200000000&reg_time=2030&sign=" +
+                  CommonUtils::md5("appid=app&code=c0de&reg_time=2030&time=2200000000|secret"));
     EXPECT_THAT(Join(TakeLog(), "\n"), testing::Not(HasSubstr("secret")));
 
     EXPECT_EQ(ChannelStart::GetWxSign(std::nullopt, "secret"), "");

@@ -57,6 +57,7 @@ TEST_F(Keys, FailuresCarryTheirCodes)
     for (const std::string& profile : {Profile(KeyProfileType::Caskel, longest + "k"), std::string()})
         EXPECT_THAT([&] { AndroidNativeKeyProvider::DeriveKeyByNative(profile); },
                     FailsWith("NATIVE_KEY_DERIVE_FAILED"));
+    EXPECT_THAT([] { AndroidNativeKeyProvider::Copy("key", 4); }, FailsWith("cannot copy 4 of 3 bytes"));
 }
 
 TEST_F(Keys, TheMixedKeyNeedsItsContext)
@@ -65,6 +66,7 @@ TEST_F(Keys, TheMixedKeyNeedsItsContext)
     RuntimeKeyContext::SetInitDomain("domain");
     EXPECT_THAT(mixed, FailsWith("RUNTIME_KEY_CONTEXT_NOT_READY"));
     RuntimeKeyContext::SetBackendKey("key");
+    RuntimeKeyContext::SetBackendKey("");
     EXPECT_EQ(mixed(), "domainkey" + RuntimeKeyProvider::GetLocalCaskelKeyBytes());
     EXPECT_EQ(mixed().size(), 9 + 17);
 }

@@ -4,6 +4,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace vandrel::test {
 namespace {
 
@@ -102,6 +104,34 @@ TEST_F(Reflection, AnEventSurvivesListenersThatFailLeaveOrDie)
     event(2);
     EXPECT_EQ(heard, "12");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("deaf"));
+}
+
+// Another thread adds and removes while this one raises and adds: no raise trips over a change, and no change is lost.
+TEST(Event, TakesChangesFromAnotherThreadWhileItIsRaised)
+{
+    constexpr int kEach = 1000;
+    Event<> event;
+    std::atomic<int> kept = 0, passing = 0;
+    std::atomic<bool> isDone = false;
+    std::thread other([&] {
+        for (int i = 0; i < kEach; ++i) {
+            event.Add([&] { ++kept; });
+            event.Remove(event.Add([&] { ++passing; }));
+        }
+        isDone = true;
+    });
+    for (int i = 0; i < kEach; ++i) {
+        event.Add([&] { ++kept; });
+        event();
+    }
+    while (!isDone)
+        event();
+    other.join();
+
+    kept = passing = 0;
+    event();
+    EXPECT_EQ(kept, 2 * kEach);
+    EXPECT_EQ(passing, 0);
 }
 
 } // namespace
