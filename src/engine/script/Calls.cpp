@@ -2,6 +2,8 @@
 
 #include "engine/base/Strings.h"
 #include "engine/script/Classes.h"
+#include "engine/script/Direct.h"
+#include "engine/script/Flat.h"
 #include "engine/script/IgnoredArguments.h"
 #include "engine/script/Marshal.h"
 #include "engine/script/Structs.h"
@@ -13,142 +15,6 @@ namespace vandrel::lua {
 namespace {
 
 constexpr int kSelf = 1;
-
-struct Callee {
-    Machine* machine;
-    const Member* member;
-    bool isDirect; // may take the direct way, when the arguments suit it
-};
-
-// Where the direct way keeps what it has read, with nothing on the heap. A parameter that takes any value is given
-// the one Value.
-struct RawArguments {
-    RawArgument raw[Function::kMostParameters];
-    alignas(std::max_align_t) std::byte structs[Function::kMostParameters][Value::kInlineSize];
-    ~RawArguments()
-    {
-        if (isAnyTaken)
-            Any().~Value();
-    }
-
-    Value& Any() { return *std::launder(reinterpret_cast<Value*>(anyRoom)); }
-
-    alignas(Value) std::byte anyRoom[sizeof(Value)];
-    bool isAnyTaken = false;
-};
-
-bool IsWholeInRange(const Type& type, double whole)
-{
-    const int bits = static_cast<int>(type.operations->size * 8);
-    if (type.isSigned)
-        return whole >= -std::ldexp(1.0, bits - 1) && whole < std::ldexp(1.0, bits - 1);
-    return whole >= 0 && whole < std::ldexp(1.0, bits);
-}
-
-// The parameter kinds that the direct way reads without help.
-bool ReadsDirectly(Machine& machine, lua_State* L, const Type& type)
-{
-    switch (type.kind) {
-    case Kind::Bool:
-    case Kind::Integer:
-    case Kind::Enum:
-    case Kind::Float:
-    case Kind::String:
-    case Kind::Class:
-    case Kind::Type:
-    case Kind::Any: return true;
-    case Kind::Struct: return ShapeOf(machine, L, type) != nullptr;
-    default: return false;
-    }
-}
-
-bool TakesDirectly(Machine& machine, lua_State* L, const Function& function)
-{
-    return function.direct && std::ranges::all_of(function.parameters, [&](const Type* parameter) {
-               return ReadsDirectly(machine, L, *parameter);
-           });
-}
-
-// False, with nothing said, for what the general way has to look at: it converts, takes defaults and explains.
-bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
-             RawArguments& all)
-{
-    switch (type.kind) {
-    case Kind::Any:
-        if (all.isAnyTaken)
-            return false;
-        raw.place = new (all.anyRoom) Value(ReadAnything(machine, L, index));
-        all.isAnyTaken = true;
-        return true;
-    case Kind::Bool: raw.boolean = lua_toboolean(L, index); return lua_type(L, index) == LUA_TBOOLEAN;
-    case Kind::Float:
-        raw.number = lua_tonumber(L, index);
-        if (raw.number == 0 && lua_type(L, index) != LUA_TNUMBER)
-            return false;
-        return type.operations->size != sizeof(float) || std::abs(raw.number) <= std::numeric_limits<float>::max();
-    case Kind::Integer:
-    case Kind::Enum:
-        raw.number = std::trunc(lua_tonumber(L, index));
-        if (raw.number == 0 && lua_type(L, index) != LUA_TNUMBER)
-            return false;
-        return IsWholeInRange(type, raw.number);
-    case Kind::String: raw.text.data = lua_tolstring(L, index, &raw.text.size); return raw.text.data != nullptr;
-    case Kind::Class: {
-        const Box* box = BoxAt(L, index);
-        raw.object = box ? box->value.AsObject() : nullptr;
-        return raw.object && raw.object->GetType().IsA(type);
-    }
-    case Kind::Type:
-        raw.place = lua_istable(L, index) ? TypeAt(machine, L, index) : nullptr;
-        return raw.place != nullptr;
-    case Kind::Struct: {
-        const Shape* shape = ShapeOf(machine, L, type);
-        type.operations->construct(room);
-        raw.place = room;
-        return shape && ReadStructQuietly(L, index, *shape, room);
-    }
-    default: return false;
-    }
-}
-
-// Parameter i comes from stack index first + i.
-bool ReadRawArguments(Machine& machine, lua_State* L, const Function& function, int first, RawArguments& arguments)
-{
-    for (size_t i = 0; i < function.parameters.size(); ++i)
-        if (!ReadRaw(machine, L, first + static_cast<int>(i), *function.parameters[i], arguments.raw[i],
-                     arguments.structs[i], arguments))
-            return false;
-    return true;
-}
-
-int PushResult(Machine& machine, lua_State* L, const Value& result)
-{
-    if (!result.HasValue())
-        return 0;
-    if (result.GetKind() != Kind::Tuple) {
-        Push(machine, L, result);
-        return 1;
-    }
-    const std::vector<TuplePart>& parts = result.GetType().parts;
-    luaL_checkstack(L, static_cast<int>(parts.size()) + LUA_MINSTACK, "too many results");
-    for (const TuplePart& part : parts)
-        Push(machine, L, *part.type, part.locate(result.Address()));
-    return static_cast<int>(parts.size());
-}
-
-int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments)
-{
-    RawResult result;
-    function.direct(function.target, arguments, result);
-    switch (result.form) {
-    case RawResult::Form::None: return 0;
-    case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
-    case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
-    case RawResult::Form::Text: PushText(L, result.text); return 1;
-    case RawResult::Form::Value: return PushResult(machine, L, result.value);
-    }
-    return 0;
-}
 
 // Room for a call's arguments on the native stack, of which only the part in use is ever touched.
 class Arguments {
@@ -250,8 +116,12 @@ int ScoreOf(Machine& machine, lua_State* L, const Function& function, size_t giv
     throw Error("no form of it takes ({})", Join(kinds, ", "));
 }
 
-int CallGenerally(Machine* machine, const Member* member, lua_State* L)
+} // namespace
+
+int CallGenerally(Machine& machineOf, const Member& memberOf, lua_State* L)
 {
+    Machine* const machine = &machineOf;
+    const Member* const member = &memberOf;
     const auto call = [&] {
         const auto given = static_cast<size_t>(lua_gettop(L));
         const Function& function =
@@ -262,6 +132,8 @@ int CallGenerally(Machine* machine, const Member* member, lua_State* L)
     };
     return machine->Enter(L, call, [&] { return SubjectOf(*member); });
 }
+
+namespace {
 
 // Every call from a script comes through here. Arguments that are exactly what their parameters take go the direct
 // way; the general way converts the others, fills in defaults, chooses overloads and explains what it refuses.
@@ -277,7 +149,7 @@ int CallMember(lua_State* L)
                 L, [&] { return CallDirectly(*machine, L, function, arguments.raw); },
                 [&] { return SubjectOf(*member); });
     }
-    return CallGenerally(machine, member, L);
+    return CallGenerally(*machine, *member, L);
 }
 
 void PushValueOf(Machine& machine, lua_State* L, const Member& member)
@@ -345,6 +217,8 @@ void PushFunction(Machine& machine, lua_State* L, const Member& member)
     const bool isDirect = member.overloads.size() == 1 && TakesDirectly(machine, L, member.overloads.front());
     PushContext(L, Callee{&machine, &member, isDirect});
     lua_pushcclosure(L, CallMember, 1);
+    if (isDirect)
+        WrapForValues(machine, L, member);
 }
 
 bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)

@@ -20,6 +20,10 @@ bool SetsDirectly(Machine& machine, lua_State* L, const Member& member);
 int GetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect);
 void SetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect, int valueIndex);
 
+// The general way of a call, with its arguments on the stack: it converts them, fills in defaults, chooses an
+// overload and explains what it refuses.
+int CallGenerally(Machine& machine, const Member& member, lua_State* L);
+
 // A Lua function that calls a native callback.
 void PushCallback(Machine& machine, lua_State* L, Value callback);
 

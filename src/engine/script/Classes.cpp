@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/script/Calls.h"
+#include "engine/script/Flat.h"
 #include "engine/script/Marshal.h"
 #include "engine/script/Structs.h"
 #include "engine/script/View.h"
@@ -19,7 +20,19 @@ struct Owner {
     const Type* type;
     MemberCache* cache;
     bool isClassTable;
+    bool hasValueSetters; // then __newindex is in Lua, and the NewIndex below has the table of those setters
 };
+
+constexpr int kValueSetters = lua_upvalueindex(2);
+
+// The __newindex of a class with value types to write: their setters hand the fields over as numbers (Flat.h).
+constexpr std::string_view kValueDispatch = R"lua(
+    local setters, fallback = ...
+    return function(self, key, value)
+        local set = setters[key]
+        if set ~= nil then return set(self, value) end
+        return fallback(self, key, value)
+    end)lua";
 
 std::string SubjectAt(lua_State* L, const Type& type)
 {
@@ -68,7 +81,7 @@ MemberCache::Entry& Learn(Machine& machine, lua_State* L, MemberCache& cache, co
 // A key that the cache does not know: learns its member, or gives nil.
 int Find(lua_State* L, const Owner& owner)
 {
-    const auto [machine, type, cache, isClassTable] = owner;
+    const auto [machine, type, cache, isClassTable, hasValueSetters] = owner;
     const Member* member = MemberNamedByKey(L, *type);
     if (!member) {
         if (CatchUpWithClass(*machine, L, *type))
@@ -113,9 +126,19 @@ int PutFieldBack(Machine& machine, lua_State* L, const Member& field)
     return 0;
 }
 
+// Lets the Lua __newindex find a value type's setter from now on.
+void LearnValueSetter(lua_State* L, const Owner& owner, const Member& member)
+{
+    if (owner.hasValueSetters && PushValueSetter(*owner.machine, L, member)) {
+        lua_pushvalue(L, kKey);
+        lua_insert(L, -2);
+        lua_rawset(L, kValueSetters);
+    }
+}
+
 int Assign(lua_State* L, const Owner& owner)
 {
-    const auto [machine, type, cache, isClassTable] = owner;
+    const auto [machine, type, cache, isClassTable, hasValueSetters] = owner;
     const Member* member = MemberNamedByKey(L, *type);
     if (!member)
         throw Error("there is no such member");
@@ -126,6 +149,7 @@ int Assign(lua_State* L, const Owner& owner)
     if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
         return PutFieldBack(*machine, L, *member);
     const MemberCache::Entry& entry = Learn(*machine, L, *cache, *member);
+    LearnValueSetter(L, owner, *member);
     SetMemberAt(*machine, L, *member, entry.setsDirectly, kNewValue);
     return 0;
 }
@@ -142,6 +166,7 @@ int NewIndex(lua_State* L)
     const auto assign = [&] {
         if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || lua_istable(L, kSelf))
             return Assign(L, owner);
+        LearnValueSetter(L, owner, *entry->member); // the member may have been learnt by a read
         SetMemberAt(*owner.machine, L, *entry->member, entry->setsDirectly, kNewValue);
         return 0;
     };
@@ -150,7 +175,7 @@ int NewIndex(lua_State* L)
 
 int ToString(lua_State* L)
 {
-    const auto [machine, type, cache, isClassTable] = ContextOf<Owner>(L);
+    const auto [machine, type, cache, isClassTable, hasValueSetters] = ContextOf<Owner>(L);
     const auto text = [&]() -> std::string {
         if (isClassTable)
             return type->name;
@@ -175,14 +200,29 @@ int Finalise(lua_State* L)
 // Pushes a new metatable with __index, __newindex and __tostring.
 void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClassTable)
 {
+    luaL_checkstack(L, 8, "nested too deeply");
+    const bool hasValueSetters = !isClassTable && type.kind == Kind::Class && HasValueSetters(machine, L, type);
     lua_newtable(L);
-    const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable};
-    for (const auto& [name, function] :
-         {luaL_Reg{"__index", Index}, {"__newindex", NewIndex}, {"__tostring", ToString}}) {
+    const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable, hasValueSetters};
+    for (const auto& [name, function] : {luaL_Reg{"__index", Index}, {"__tostring", ToString}}) {
         PushContext(L, owner);
         lua_pushcclosure(L, function, 1);
         lua_setfield(L, -2, name);
     }
+    if (!hasValueSetters) {
+        PushContext(L, owner);
+        lua_pushcclosure(L, NewIndex, 1);
+        lua_setfield(L, -2, "__newindex");
+        return;
+    }
+    if (luaL_loadbuffer(L, kValueDispatch.data(), kValueDispatch.size(), "=values") != 0)
+        throw Error(std::string(TextAt(L, -1)));
+    lua_newtable(L);
+    PushContext(L, owner);
+    lua_pushvalue(L, -2);
+    lua_pushcclosure(L, NewIndex, 2);
+    lua_call(L, 2, 1);
+    lua_setfield(L, -2, "__newindex");
 }
 
 void RawSet(lua_State* L, int table, std::string_view key)
@@ -255,14 +295,20 @@ int MetatableOf(Machine& machine, lua_State* L, const Type& type)
         return reference;
     luaL_checkstack(L, LUA_MINSTACK, "nested too deeply");
     PushMetatable(machine, L, type, false);
-    SealBoxMetatable(machine, L, !type.isTrivial && !shape);
+    if (!shape) // a value type's wrappers ask for its metatable (Flat.h)
+        SealBoxMetatable(machine, L, !type.isTrivial);
+    reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    if (shape)
+        AdoptMetatable(machine, L, *shape, reference);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
     for (const Member& member : type.members) {
         if (member.name.starts_with("__") && member.Allows(Access::Scripts)) {
             PushFunction(machine, L, member);
             lua_setfield(L, -2, member.name.c_str());
         }
     }
-    return reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_pop(L, 1);
+    return reference;
 }
 
 void BindRegisteredTypes(Machine& machine, lua_State* L)

@@ -60,12 +60,7 @@ Shape& MakeShape(Machine& machine, lua_State* L, const Type& type)
     }
     if (shape.slots.empty())
         return shape;
-    shape.metatable = MetatableOf(machine, L, type);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
-    shape.metatableIdentity = lua_topointer(L, -1);
-    lua_pop(L, 1);
-    machine.shapeOfMetatable[shape.metatableIdentity] = &shape;
-    shape.make = CompileMake(L, shape);
+    MetatableOf(machine, L, type); // which calls AdoptMetatable
     return shape;
 }
 
@@ -77,17 +72,18 @@ void PushScalar(lua_State* L, const Type& type, const void* place)
         lua_pushnumber(L, type.ReadNumber(place));
 }
 
-// The value on top of the stack into one field; false when it is not the field's kind or does not fit.
-bool ReadScalarQuietly(lua_State* L, const Type& type, void* place)
+} // namespace
+
+bool ReadScalar(lua_State* L, int index, const Type& type, void* place)
 {
     if (type.kind == Kind::Bool) {
-        if (lua_type(L, -1) != LUA_TBOOLEAN)
+        if (lua_type(L, index) != LUA_TBOOLEAN)
             return false;
-        *static_cast<bool*>(place) = lua_toboolean(L, -1);
+        *static_cast<bool*>(place) = lua_toboolean(L, index);
         return true;
     }
-    const double number = lua_tonumber(L, -1);
-    if (number == 0 && lua_type(L, -1) != LUA_TNUMBER)
+    const double number = lua_tonumber(L, index);
+    if (number == 0 && lua_type(L, index) != LUA_TNUMBER)
         return false;
     if (type.kind == Kind::Float && type.operations->size == sizeof(float) &&
         std::abs(number) <= std::numeric_limits<float>::max()) {
@@ -96,8 +92,6 @@ bool ReadScalarQuietly(lua_State* L, const Type& type, void* place)
     }
     return std::isfinite(number) && type.WriteNumber(place, number);
 }
-
-} // namespace
 
 const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type)
 {
@@ -114,6 +108,17 @@ const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type)
     return shape->slots.empty() ? nullptr : shape;
 }
 
+void AdoptMetatable(Machine& machine, lua_State* L, const Shape& known, int metatable)
+{
+    Shape& shape = machine.shapes.at(known.type);
+    shape.metatable = metatable;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, metatable);
+    shape.metatableIdentity = lua_topointer(L, -1);
+    lua_pop(L, 1);
+    machine.shapeOfMetatable[shape.metatableIdentity] = &shape;
+    shape.make = CompileMake(L, shape);
+}
+
 const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
 {
     if (!lua_getmetatable(L, index))
@@ -125,12 +130,18 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
 
 void PushStruct(Machine&, lua_State* L, const Shape& shape, const void* value)
 {
-    const int count = static_cast<int>(shape.slots.size());
-    luaL_checkstack(L, count + 1, "nested too deeply");
+    luaL_checkstack(L, 1, "nested too deeply");
     lua_rawgeti(L, LUA_REGISTRYINDEX, shape.make);
+    lua_call(L, PushFields(L, shape, value), 1);
+}
+
+int PushFields(lua_State* L, const Shape& shape, const void* value)
+{
+    const int count = static_cast<int>(shape.slots.size());
+    luaL_checkstack(L, count, "nested too deeply");
     for (const Shape::Slot& slot : shape.slots)
         PushScalar(L, *slot.field->type, slot.field->Address(const_cast<void*>(value)));
-    lua_call(L, count, 1);
+    return count;
 }
 
 void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value)
@@ -171,7 +182,7 @@ bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place)
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
-        if (!ReadScalarQuietly(L, *slot.field->type, slot.field->Address(place))) {
+        if (!ReadScalar(L, -1, *slot.field->type, slot.field->Address(place))) {
             isWhole = false;
             break;
         }

@@ -14,16 +14,26 @@ using Shape = Machine::Shape;
 // Null for a struct that lives in a box, and for what is no struct.
 const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type);
 
+// For MetatableOf: the metatable, in the registry, that the shape's tables share. Before this, nothing may be pushed.
+void AdoptMetatable(Machine& machine, lua_State* L, const Shape& shape, int metatable);
+
 // The shape whose metatable the table at `index` has, or null.
 const Shape* ShapeAt(Machine& machine, lua_State* L, int index);
 
 void PushStruct(Machine& machine, lua_State* L, const Shape& shape, const void* value);
+
+// Pushes a struct's fields, in order, and gives their count.
+int PushFields(lua_State* L, const Shape& shape, const void* value);
 
 // Writes a struct's fields into the table at `index`.
 void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value);
 
 // Fills `place`, which holds the type's default, from a table of this shape or a plain one. Throws what was wrong.
 void ReadStruct(Machine& machine, lua_State* L, int index, const Shape& shape, void* place);
+
+// A field's value at `index` into its place; false, with nothing said, when it is not a scalar of the field's kind or
+// does not fit.
+bool ReadScalar(lua_State* L, int index, const Type& type, void* place);
 
 // The same for a table of exactly this shape whose fields are all in order; false, with nothing said, otherwise.
 bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place);

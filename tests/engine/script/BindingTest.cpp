@@ -111,7 +111,7 @@ TEST_F(Binding, AValueIsAPlainTableThatNativeCodeCopies)
         local back = transform.localPosition
         back.y = 8
         equal({type(a), a.x, transform.localPosition.x, transform.localPosition.y}, {"table", 9, 1, 2})
-        assert(rawequal(getmetatable(a), false) and not rawequal(back, transform.localPosition))
+        assert(getmetatable(a) == getmetatable(back) and not rawequal(back, transform.localPosition))
 
         local b = Vector3.New(3, 4, 0)
         equal({(b + b).x, (b - b).y, (b * 2).x, (2 * b).y, (b / 2).x, (-b).y, b.magnitude, b.normalized.x},

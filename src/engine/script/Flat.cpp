@@ -1,0 +1,226 @@
+#include "engine/script/Flat.h"
+
+#include "engine/base/Strings.h"
+#include "engine/script/Calls.h"
+#include "engine/script/Direct.h"
+#include "engine/script/Marshal.h"
+#include "engine/script/Structs.h"
+
+namespace vandrel::lua {
+namespace {
+
+constexpr int kSelf = 1, kValue = 2, kFirstField = 3;
+
+// The Lua source of a wrapper: `fast` takes the arguments followed by the fields of those that are value types, and
+// gives a value type's result as its fields, from which the wrapper makes the table.
+std::string WrapperSource(const std::vector<const Shape*>& shapes, bool givesValue)
+{
+    std::vector<std::string> names, checks, metatables, fields;
+    checks.push_back(fmt::format("select(\"#\", ...) == {}", shapes.size()));
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const std::string name = fmt::format("a{}", i + 1);
+        names.push_back(name);
+        if (!shapes[i])
+            continue;
+        metatables.push_back(fmt::format(", m{}", i + 1));
+        checks.push_back(fmt::format("getmetatable({}) == m{}", name, i + 1));
+        for (const Shape::Slot& slot : shapes[i]->slots)
+            fields.push_back(fmt::format("{}[\"{}\"]", name, slot.field->name));
+    }
+    const std::string locals = names.empty() ? "" : fmt::format("local {} = ...", Join(names, ", "));
+    names.insert(names.end(), fields.begin(), fields.end());
+    const std::string call = fmt::format(fmt::runtime(givesValue ? "make(fast({}))" : "fast({})"), Join(names, ", "));
+    return fmt::format(R"lua(
+        local fast, general, make, getmetatable, select{} = ...
+        return function(...)
+            {}
+            if {} then return {} end
+            return general(...)
+        end)lua",
+                       Join(metatables, ""), locals, Join(checks, " and "), call);
+}
+
+// A setter's wrapper is called by __newindex, always with (self, value).
+std::string SetterSource(const Shape& shape)
+{
+    std::vector<std::string> fields;
+    for (const Shape::Slot& slot : shape.slots)
+        fields.push_back(fmt::format("value[\"{}\"]", slot.field->name));
+    return fmt::format(R"lua(
+        local fast, general, make, getmetatable, select, metatable = ...
+        return function(self, value)
+            if getmetatable(value) == metatable then return fast(self, value, {}) end
+            return general(self, value)
+        end)lua",
+                       Join(fields, ", "));
+}
+
+// With `fast` and `general` on top of the stack, leaves the wrapper in their place.
+void MakeWrapper(lua_State* L, const std::string& source, const std::vector<const Shape*>& shapes, const Shape* result)
+{
+    if (luaL_loadbuffer(L, source.data(), source.size(), "=values") != 0)
+        throw Error(std::string(TextAt(L, -1)));
+    lua_insert(L, -3);
+    if (result)
+        lua_rawgeti(L, LUA_REGISTRYINDEX, result->make);
+    else
+        lua_pushnil(L);
+    lua_getglobal(L, "getmetatable");
+    lua_getglobal(L, "select");
+    int count = 5;
+    for (const Shape* shape : shapes) {
+        if (shape) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
+            ++count;
+        }
+    }
+    lua_call(L, count, 1);
+}
+
+// Replaces the table of a value type on top of the stack with its fields.
+int FlattenTop(Machine& machine, lua_State* L, const Shape& shape)
+{
+    const int top = lua_gettop(L);
+    const Value value = Read(machine, L, top, *shape.type);
+    lua_settop(L, top - 1);
+    return PushFields(L, shape, value.Address());
+}
+
+// Fills the struct of a value type from the fields at `next`, which moves past them.
+bool ReadFields(lua_State* L, int& next, const Shape& shape, std::byte* room)
+{
+    shape.type->operations->construct(room);
+    for (const Shape::Slot& slot : shape.slots)
+        if (!ReadScalar(L, next++, *slot.field->type, slot.field->Address(room)))
+            return false;
+    return true;
+}
+
+// The arguments are followed by the fields of those that are value types, which the wrapper has checked.
+int CallWithFields(lua_State* L)
+{
+    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    const Function& function = member->overloads.front();
+    const int count = static_cast<int>(function.parameters.size());
+    RawArguments arguments;
+    bool isRead = true;
+    for (int i = 0, next = count + 1; i < count && isRead; ++i) {
+        const Type& type = *function.parameters[i];
+        if (const Shape* shape = ShapeOf(*machine, L, type)) {
+            arguments.raw[i].place = arguments.structs[i];
+            isRead = ReadFields(L, next, *shape, arguments.structs[i]);
+        } else {
+            isRead = ReadRaw(*machine, L, i + 1, type, arguments.raw[i], arguments.structs[i], arguments);
+        }
+    }
+    const Shape* result = ShapeOf(*machine, L, *function.result);
+    if (!isRead) { // what the general way converts, or explains
+        lua_settop(L, count);
+        const int results = CallGenerally(*machine, *member, L);
+        return result ? FlattenTop(*machine, L, *result) : results;
+    }
+    return machine->Enter(
+        L,
+        [&] {
+            if (!result)
+                return CallDirectly(*machine, L, function, arguments.raw);
+            RawResult value;
+            function.direct(function.target, arguments.raw, value);
+            return PushFields(L, *result, value.value.Address());
+        },
+        [&] { return SubjectOf(*member); });
+}
+
+const Type& ValueTypeOf(const Member& member)
+{
+    return member.form == Member::Form::Field ? *member.type : *member.setter.parameters.back();
+}
+
+void SetWithFields(Machine& machine, lua_State* L, const Member& member)
+{
+    const Shape& shape = *ShapeOf(machine, L, ValueTypeOf(member));
+    RawArguments arguments;
+    int next = kFirstField;
+    const bool isField = member.form == Member::Form::Field;
+    const Type& self = isField ? *member.owner : *member.setter.parameters.front();
+    if (!ReadRaw(machine, L, kSelf, self, arguments.raw[0], arguments.structs[0], arguments) ||
+        !ReadFields(L, next, shape, arguments.structs[1])) {
+        lua_settop(L, kValue);
+        return SetMemberAt(machine, L, member, false, kValue);
+    }
+    if (isField)
+        return shape.type->operations->assign(member.Address(arguments.raw[0].object), arguments.structs[1]);
+    arguments.raw[1].place = arguments.structs[1];
+    CallDirectly(machine, L, member.setter, arguments.raw);
+}
+
+// (self, value, the value's fields...)
+int SetFast(lua_State* L)
+{
+    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    return machine->Enter(
+        L, [&] { return SetWithFields(*machine, L, *member), 0; }, [&] { return SubjectOf(*member); });
+}
+
+// (self, value), of any kind
+int SetGenerally(lua_State* L)
+{
+    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    lua_settop(L, kValue);
+    return machine->Enter(
+        L, [&] { return SetMemberAt(*machine, L, *member, false, kValue), 0; }, [&] { return SubjectOf(*member); });
+}
+
+bool IsValueSetter(Machine& machine, lua_State* L, const Member& member)
+{
+    if (member.isStatic || !member.isWritable || !member.Allows(Access::Scripts) || member.owner->kind != Kind::Class)
+        return false;
+    if (member.form == Member::Form::Field)
+        return ShapeOf(machine, L, *member.type);
+    return member.form == Member::Form::Property && SetsDirectly(machine, L, member) &&
+           ShapeOf(machine, L, *member.setter.parameters.back());
+}
+
+} // namespace
+
+void WrapForValues(Machine& machine, lua_State* L, const Member& member)
+{
+    const Function& function = member.overloads.front();
+    std::vector<const Shape*> shapes;
+    for (const Type* parameter : function.parameters)
+        shapes.push_back(ShapeOf(machine, L, *parameter));
+    // A value type's result alone is no reason: native code pushes it as fast as a wrapper would make it.
+    if (std::ranges::none_of(shapes, [](const Shape* shape) { return shape != nullptr; }))
+        return;
+    const Shape* result = ShapeOf(machine, L, *function.result);
+    luaL_checkstack(L, static_cast<int>(shapes.size()) + 8, "nested too deeply");
+    PushContext(L, Callee{&machine, &member, true});
+    lua_pushcclosure(L, CallWithFields, 1);
+    lua_insert(L, -2); // fast, general
+    MakeWrapper(L, WrapperSource(shapes, result), shapes, result);
+}
+
+bool PushValueSetter(Machine& machine, lua_State* L, const Member& member)
+{
+    if (!IsValueSetter(machine, L, member))
+        return false;
+    const Shape* shape = ShapeOf(machine, L, ValueTypeOf(member));
+    luaL_checkstack(L, 8, "nested too deeply");
+    for (const lua_CFunction function : {SetFast, SetGenerally}) {
+        PushContext(L, Callee{&machine, &member, true});
+        lua_pushcclosure(L, function, 1);
+    }
+    MakeWrapper(L, SetterSource(*shape), {nullptr, shape}, nullptr);
+    return true;
+}
+
+bool HasValueSetters(Machine& machine, lua_State* L, const Type& type)
+{
+    for (const Type* level : type.lineage)
+        for (const Member& member : level->members)
+            if (IsValueSetter(machine, L, member))
+                return true;
+    return false;
+}
+
+} // namespace vandrel::lua
