@@ -117,11 +117,14 @@ int CallWithFields(lua_State* L)
     if (!isRead) { // what the general way converts, or explains
         lua_settop(L, count);
         const int results = CallGenerally(*machine, *member, L);
-        return result ? FlattenTop(*machine, L, *result) : results;
+        if (!result)
+            return results;
     }
     return machine->Enter(
         L,
         [&] {
+            if (!isRead)
+                return FlattenTop(*machine, L, *result);
             if (!result)
                 return CallDirectly(*machine, L, function, arguments.raw);
             RawResult value;

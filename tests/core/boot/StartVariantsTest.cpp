@@ -53,6 +53,10 @@ protected:
                 outcome = "mini";
             return !outcome.empty();
         }));
+        // The game's road goes on to set up the asset package, which may already have asked this server for a content
+        // version that it does not serve.
+        for (const std::string& error : TakeErrors())
+            EXPECT_THAT(error, testing::StartsWith("获取资源包版本失败")) << outcome;
         return outcome;
     }
 
