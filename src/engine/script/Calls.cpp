@@ -137,7 +137,7 @@ namespace {
 
 // Every call from a script comes through here. Arguments that are exactly what their parameters take go the direct
 // way; the general way converts the others, fills in defaults, chooses overloads and explains what it refuses.
-int CallMember(lua_State* L)
+[[gnu::flatten]] int CallMember(lua_State* L)
 {
     const auto [machine, member, isDirect] = ContextOf<Callee>(L);
     if (isDirect) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/script/Calls.h"
+#include "engine/script/Direct.h"
 #include "engine/script/Flat.h"
 #include "engine/script/Marshal.h"
 #include "engine/script/Structs.h"
@@ -113,7 +114,7 @@ int Index(lua_State* L)
         return 1;
     }
     return owner.machine->Enter(
-        L, [&] { return entry ? GetMemberAt(*owner.machine, L, *entry->member, entry->getsDirectly) : Find(L, owner); },
+        L, [&] { return entry ? GetMember(*owner.machine, L, *entry->member, entry->getsDirectly) : Find(L, owner); },
         [&] { return SubjectAt(L, *owner.type); });
 }
 

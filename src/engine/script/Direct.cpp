@@ -41,8 +41,8 @@ bool TakesDirectly(Machine& machine, lua_State* L, const Function& function)
            });
 }
 
-bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
-             RawArguments& all)
+bool ReadRawRarely(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
+                   RawArguments& all)
 {
     switch (type.kind) {
     case Kind::Any:
@@ -51,12 +51,6 @@ bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArg
         raw.place = new (all.anyRoom) Value(ReadAnything(machine, L, index));
         all.isAnyTaken = true;
         return true;
-    case Kind::Bool: raw.boolean = lua_toboolean(L, index); return lua_type(L, index) == LUA_TBOOLEAN;
-    case Kind::Float:
-        raw.number = lua_tonumber(L, index);
-        if (raw.number == 0 && lua_type(L, index) != LUA_TNUMBER)
-            return false;
-        return type.operations->size != sizeof(float) || std::abs(raw.number) <= std::numeric_limits<float>::max();
     case Kind::Integer:
     case Kind::Enum:
         raw.number = std::trunc(lua_tonumber(L, index));
@@ -64,11 +58,6 @@ bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArg
             return false;
         return IsWholeInRange(type, raw.number);
     case Kind::String: raw.text.data = lua_tolstring(L, index, &raw.text.size); return raw.text.data != nullptr;
-    case Kind::Class: {
-        const Box* box = BoxAt(L, index);
-        raw.object = box ? box->value.AsObject() : nullptr;
-        return raw.object && raw.object->GetType().IsA(type);
-    }
     case Kind::Type:
         raw.place = lua_istable(L, index) ? TypeAt(machine, L, index) : nullptr;
         return raw.place != nullptr;
@@ -80,15 +69,6 @@ bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArg
     }
     default: return false;
     }
-}
-
-bool ReadRawArguments(Machine& machine, lua_State* L, const Function& function, int first, RawArguments& arguments)
-{
-    for (size_t i = 0; i < function.parameters.size(); ++i)
-        if (!ReadRaw(machine, L, first + static_cast<int>(i), *function.parameters[i], arguments.raw[i],
-                     arguments.structs[i], arguments))
-            return false;
-    return true;
 }
 
 int PushResult(Machine& machine, lua_State* L, const Value& result)
@@ -104,20 +84,6 @@ int PushResult(Machine& machine, lua_State* L, const Value& result)
     for (const TuplePart& part : parts)
         Push(machine, L, *part.type, part.locate(result.Address()));
     return static_cast<int>(parts.size());
-}
-
-int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments)
-{
-    RawResult result;
-    function.direct(function.target, arguments, result);
-    switch (result.form) {
-    case RawResult::Form::None: return 0;
-    case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
-    case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
-    case RawResult::Form::Text: PushText(L, result.text); return 1;
-    case RawResult::Form::Value: return PushResult(machine, L, result.value);
-    }
-    return 0;
 }
 
 } // namespace vandrel::lua

@@ -4,7 +4,7 @@
 // library.
 #pragma once
 
-#include "engine/script/Machine.h"
+#include "engine/script/Marshal.h"
 
 namespace vandrel::lua {
 
@@ -36,15 +36,70 @@ struct RawArguments {
 bool ReadsDirectly(Machine& machine, lua_State* L, const Type& type);
 bool TakesDirectly(Machine& machine, lua_State* L, const Function& function);
 
-// False, with nothing said, for what the general way has to look at.
-bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
-             RawArguments& all);
+bool ReadRawRarely(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
+                   RawArguments& all);
+
+// False, with nothing said, for what the general way has to look at. Objects, floats and booleans, which most
+// arguments are, are read here; the other kinds out of line.
+inline bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
+                    RawArguments& all)
+{
+    if (type.kind == Kind::Class) {
+        const Box* box = BoxAt(L, index);
+        raw.object = box ? box->value.AsObject() : nullptr;
+        return raw.object && raw.object->GetType().IsA(type);
+    }
+    if (type.kind == Kind::Float) {
+        raw.number = lua_tonumber(L, index); // 0 for what is no number
+        if (raw.number == 0 && lua_type(L, index) != LUA_TNUMBER)
+            return false;
+        return type.operations->size != sizeof(float) || std::abs(raw.number) <= std::numeric_limits<float>::max();
+    }
+    if (type.kind == Kind::Bool) {
+        raw.boolean = lua_toboolean(L, index);
+        return lua_type(L, index) == LUA_TBOOLEAN;
+    }
+    return ReadRawRarely(machine, L, index, type, raw, room, all);
+}
 
 // Parameter i comes from stack index first + i.
-bool ReadRawArguments(Machine& machine, lua_State* L, const Function& function, int first, RawArguments& arguments);
+inline bool ReadRawArguments(Machine& machine, lua_State* L, const Function& function, int first,
+                             RawArguments& arguments)
+{
+    for (size_t i = 0; i < function.parameters.size(); ++i)
+        if (!ReadRaw(machine, L, first + static_cast<int>(i), *function.parameters[i], arguments.raw[i],
+                     arguments.structs[i], arguments))
+            return false;
+    return true;
+}
 
-// Calls, and pushes the results; a tuple gives several.
-int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments);
+// Pushes a result; a tuple gives several.
 int PushResult(Machine& machine, lua_State* L, const Value& result);
+
+// Calls, and pushes the results.
+inline int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments)
+{
+    RawResult result;
+    function.direct(function.target, arguments, result);
+    switch (result.form) {
+    case RawResult::Form::None: return 0;
+    case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
+    case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
+    case RawResult::Form::Text: PushText(L, result.text); return 1;
+    case RawResult::Form::Value: return PushResult(machine, L, result.value);
+    }
+    return 0;
+}
+
+// Pushes a property of the object or struct at stack index 1 the direct way, or else the general way (Calls.h).
+int GetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect);
+inline int GetMember(Machine& machine, lua_State* L, const Member& member, bool isDirect)
+{
+    RawArguments arguments;
+    if (isDirect && (member.isStatic || ReadRaw(machine, L, 1, *member.getter.parameters.front(), arguments.raw[0],
+                                                arguments.structs[0], arguments)))
+        return CallDirectly(machine, L, member.getter, arguments.raw);
+    return GetMemberAt(machine, L, member, false);
+}
 
 } // namespace vandrel::lua
