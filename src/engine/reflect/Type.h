@@ -40,11 +40,21 @@ struct RawArgument {
 struct RawResult {
     enum class Form : uint8_t { None, Number, Boolean, Text, Value };
 
+    RawResult() {}
+    RawResult(const RawResult&) = delete;
+    ~RawResult()
+    {
+        if (form == Form::Value)
+            value.~Value();
+    }
+
     Form form = Form::None;
-    bool boolean = false;
-    double number = 0;
-    std::string_view text;
-    Value value;
+    union { // as the form says
+        bool boolean;
+        double number;
+        std::string_view text;
+        Value value;
+    };
 };
 
 // Something to call. The object that a method works on is its first parameter.

@@ -170,8 +170,9 @@ void HoldRaw(RawResult& out, Result&& result)
         out.number = static_cast<double>(result);
     } else if constexpr (std::same_as<Plain, std::string> && std::is_lvalue_reference_v<Result>) {
         out.form = RawResult::Form::Text; // what the object holds, which is good until the call has returned
-        out.text = result;
+        new (&out.text) std::string_view(result);
     } else {
+        new (&out.value) Value();
         out.form = RawResult::Form::Value;
         out.value.Hold(std::forward<Result>(result));
     }

@@ -223,6 +223,8 @@ void PushFunction(Machine& machine, lua_State* L, const Member& member)
 
 bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)
 {
+    if (member.form == Member::Form::Field)
+        return IsDirectField(member);
     return member.form == Member::Form::Property && member.isReadable && TakesDirectly(machine, L, member.getter);
 }
 
@@ -232,11 +234,8 @@ bool SetsDirectly(Machine& machine, lua_State* L, const Member& member)
            TakesDirectly(machine, L, member.setter);
 }
 
-int GetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect)
+int GetMemberAt(Machine& machine, lua_State* L, const Member& member)
 {
-    RawArguments arguments;
-    if (isDirect && ReadRawSelf(machine, L, member, member.getter, arguments))
-        return CallDirectly(machine, L, member.getter, arguments.raw);
     PushValueOf(machine, L, member);
     return 1;
 }

@@ -15,9 +15,8 @@ void PushFunction(Machine& machine, lua_State* L, const Member& member);
 bool GetsDirectly(Machine& machine, lua_State* L, const Member& member);
 bool SetsDirectly(Machine& machine, lua_State* L, const Member& member);
 
-// Push a field or a property of the object or struct at stack index 1, or write the value at `valueIndex` into it.
-// They throw what was wrong.
-int GetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect);
+// Writes the value at `valueIndex` into a field or a property of the object or struct at stack index 1; throws what
+// was wrong. Reading is in Direct.h.
 void SetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect, int valueIndex);
 
 // The general way of a call, with its arguments on the stack: it converts them, fills in defaults, chooses an

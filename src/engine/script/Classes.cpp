@@ -95,7 +95,7 @@ int Find(lua_State* L, const Owner& owner)
         throw Error("it belongs to an object, not to the class");
     const MemberCache::Entry& entry = Learn(*machine, L, *cache, *member);
     if (entry.function == LUA_NOREF)
-        return GetMemberAt(*machine, L, *member, entry.getsDirectly);
+        return GetMember(*machine, L, *member, entry.getsDirectly);
     lua_rawgeti(L, LUA_REGISTRYINDEX, entry.function);
     if (isClassTable) { // a class table keeps its functions, so the next call needs no metamethod
         lua_pushvalue(L, kKey);

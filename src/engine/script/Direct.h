@@ -91,15 +91,37 @@ inline int CallDirectly(Machine& machine, lua_State* L, const Function& function
     return 0;
 }
 
-// Pushes a property of the object or struct at stack index 1 the direct way, or else the general way (Calls.h).
-int GetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect);
+// A number or boolean field of an object, which the direct way reads in place.
+inline bool IsDirectField(const Member& member)
+{
+    const Kind kind = member.type->kind;
+    return !member.isStatic && member.owner->kind == Kind::Class &&
+           (kind == Kind::Float || kind == Kind::Integer || kind == Kind::Enum || kind == Kind::Bool);
+}
+
+// The general way to push a field or property of the object or struct at stack index 1 (Calls.cpp).
+int GetMemberAt(Machine& machine, lua_State* L, const Member& member);
+
+// The same, the direct way where the member and the object allow it.
 inline int GetMember(Machine& machine, lua_State* L, const Member& member, bool isDirect)
 {
     RawArguments arguments;
-    if (isDirect && (member.isStatic || ReadRaw(machine, L, 1, *member.getter.parameters.front(), arguments.raw[0],
-                                                arguments.structs[0], arguments)))
+    if (!isDirect)
+        return GetMemberAt(machine, L, member);
+    if (member.form == Member::Form::Field) {
+        if (!ReadRaw(machine, L, 1, *member.owner, arguments.raw[0], arguments.structs[0], arguments))
+            return GetMemberAt(machine, L, member);
+        const void* place = member.Address(arguments.raw[0].object);
+        if (member.type->kind == Kind::Bool)
+            lua_pushboolean(L, *static_cast<const bool*>(place));
+        else
+            lua_pushnumber(L, member.type->ReadNumber(place));
+        return 1;
+    }
+    if (member.isStatic ||
+        ReadRaw(machine, L, 1, *member.getter.parameters.front(), arguments.raw[0], arguments.structs[0], arguments))
         return CallDirectly(machine, L, member.getter, arguments.raw);
-    return GetMemberAt(machine, L, member, false);
+    return GetMemberAt(machine, L, member);
 }
 
 } // namespace vandrel::lua
