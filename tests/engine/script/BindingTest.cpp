@@ -112,6 +112,9 @@ TEST_F(Binding, AValueIsAPlainTableThatNativeCodeCopies)
         back.y = 8
         equal({type(a), a.x, transform.localPosition.x, transform.localPosition.y}, {"table", 9, 1, 2})
         assert(getmetatable(a) == getmetatable(back) and not rawequal(back, transform.localPosition))
+        for _, value in ipairs({Vector2.New(), Vector4.New(), Quaternion.New(), Color.New(), Color32.New(), Rect.New()}) do
+            assert(type(value) == "table" and getmetatable(value) ~= getmetatable(a))
+        end
 
         local b = Vector3.New(3, 4, 0)
         equal({(b + b).x, (b - b).y, (b * 2).x, (2 * b).y, (b / 2).x, (-b).y, b.magnitude, b.normalized.x},
