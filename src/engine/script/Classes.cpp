@@ -320,6 +320,12 @@ void BindRegisteredTypes(Machine& machine, lua_State* L)
     lua_setfield(L, -2, "__mode");
     lua_setmetatable(L, -2);
     machine.objects = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_newtable(L);
+    for (const char* name : {"getmetatable", "setmetatable", "select"}) {
+        lua_getglobal(L, name);
+        lua_setfield(L, -2, name);
+    }
+    machine.baseLibrary = luaL_ref(L, LUA_REGISTRYINDEX);
 
     for (const Type* type : Types::Registered()) {
         if (!type->isGlobal)

@@ -56,7 +56,8 @@ std::string SetterSource(const Shape& shape)
 }
 
 // With `fast` and `general` on top of the stack, leaves the wrapper in their place.
-void MakeWrapper(lua_State* L, const std::string& source, const std::vector<const Shape*>& shapes, const Shape* result)
+void MakeWrapper(const Machine& machine, lua_State* L, const std::string& source,
+                 const std::vector<const Shape*>& shapes, const Shape* result)
 {
     if (luaL_loadbuffer(L, source.data(), source.size(), "=values") != 0)
         throw Error(std::string(TextAt(L, -1)));
@@ -65,8 +66,8 @@ void MakeWrapper(lua_State* L, const std::string& source, const std::vector<cons
         lua_rawgeti(L, LUA_REGISTRYINDEX, result->make);
     else
         lua_pushnil(L);
-    lua_getglobal(L, "getmetatable");
-    lua_getglobal(L, "select");
+    machine.PushBaseFunction(L, "getmetatable");
+    machine.PushBaseFunction(L, "select");
     int count = 5;
     for (const Shape* shape : shapes) {
         if (shape) {
@@ -200,7 +201,7 @@ void WrapForValues(Machine& machine, lua_State* L, const Member& member)
     PushContext(L, Callee{&machine, &member, true});
     lua_pushcclosure(L, CallWithFields, 1);
     lua_insert(L, -2); // fast, general
-    MakeWrapper(L, WrapperSource(shapes, result), shapes, result);
+    MakeWrapper(machine, L, WrapperSource(shapes, result), shapes, result);
 }
 
 bool PushValueSetter(Machine& machine, lua_State* L, const Member& member)
@@ -213,7 +214,7 @@ bool PushValueSetter(Machine& machine, lua_State* L, const Member& member)
         PushContext(L, Callee{&machine, &member, true});
         lua_pushcclosure(L, function, 1);
     }
-    MakeWrapper(L, SetterSource(*shape), {nullptr, shape}, nullptr);
+    MakeWrapper(machine, L, SetterSource(*shape), {nullptr, shape}, nullptr);
     return true;
 }
 

@@ -83,6 +83,14 @@ public:
 
     void Unreference(int reference);
 
+    // Pushes a function of the base library as it was when the classes were bound, whatever scripts have done since.
+    void PushBaseFunction(lua_State* L, const char* name) const
+    {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, baseLibrary);
+        lua_getfield(L, -1, name);
+        lua_replace(L, -2);
+    }
+
     // Registry references that the binding keeps.
     struct ClassTables {
         int classTable = LUA_NOREF;
@@ -90,7 +98,8 @@ public:
     };
     std::unordered_map<const Type*, ClassTables> classes;
     std::unordered_map<const void*, const Type*> typeOfClassTable;
-    int objects = LUA_NOREF; // a weak table from an object's identity to its one userdata
+    int objects = LUA_NOREF;     // a weak table from an object's identity to its one userdata
+    int baseLibrary = LUA_NOREF; // the functions of Lua's base library that the binding's own Lua code calls
     int viewMetatable = LUA_NOREF;
     std::deque<MemberCache> caches; // one for each metatable that the binding has made
 

@@ -30,7 +30,7 @@ std::vector<const Member*> ScalarFieldsOf(const Type& type)
 }
 
 // A table constructor in Lua fills a new table faster than native code can, one field at a time.
-int CompileMake(lua_State* L, const Shape& shape)
+int CompileMake(const Machine& machine, lua_State* L, const Shape& shape)
 {
     std::vector<std::string> parameters, fields;
     for (const Shape::Slot& slot : shape.slots) {
@@ -42,7 +42,7 @@ int CompileMake(lua_State* L, const Shape& shape)
         Join(parameters, ", "), Join(fields, ", "));
     if (luaL_loadbuffer(L, source.data(), source.size(), "=struct") != 0)
         throw Error(std::string(TextAt(L, -1)));
-    lua_getglobal(L, "setmetatable");
+    machine.PushBaseFunction(L, "setmetatable");
     lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
     lua_call(L, 2, 1);
     return luaL_ref(L, LUA_REGISTRYINDEX);
@@ -116,7 +116,7 @@ void AdoptMetatable(Machine& machine, lua_State* L, const Shape& known, int meta
     shape.metatableIdentity = lua_topointer(L, -1);
     lua_pop(L, 1);
     machine.shapeOfMetatable[shape.metatableIdentity] = &shape;
-    shape.make = CompileMake(L, shape);
+    shape.make = CompileMake(machine, L, shape);
 }
 
 const Shape* ShapeAt(Machine& machine, lua_State* L, int index)

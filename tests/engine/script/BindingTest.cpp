@@ -141,6 +141,18 @@ TEST_F(Binding, AValueIsAPlainTableThatNativeCodeCopies)
     EXPECT_EQ(Eval<Vector4>("Vector4.New(1, 2, 3, 4)"), Vector4(1, 2, 3, 4));
 }
 
+TEST_F(Binding, ValueTypesKeepWorkingWhenScriptsReplaceTheBaseLibrary)
+{
+    Lua(R"lua(
+        local base = {setmetatable, getmetatable, select}
+        setmetatable, getmetatable, select = nil, nil, nil
+        object.transform.localScale = Vector3.New(2, 2, 2)
+        local rect, inside = Rect.New(0, 0, 2, 2), Vector2.New(1, 1) + Vector2.New(0.5, 0)
+        setmetatable, getmetatable, select = unpack(base)
+        equal({rect:Contains(inside), object.transform.localScale.y}, {true, 2})
+    )lua");
+}
+
 TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember)
 {
     Lua(R"lua(
