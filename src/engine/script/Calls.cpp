@@ -146,7 +146,7 @@ namespace {
         if (static_cast<size_t>(lua_gettop(L)) == function.parameters.size() &&
             ReadRawArguments(*machine, L, function, 1, arguments))
             return machine->Enter(
-                L, [&] { return CallDirectly(*machine, L, function, arguments.raw); },
+                L, [&] { return CallDirectly(*machine, L, function, arguments.raw, kObjectsUpvalue); },
                 [&] { return SubjectOf(*member); });
     }
     return CallGenerally(*machine, *member, L);
@@ -216,7 +216,8 @@ void PushFunction(Machine& machine, lua_State* L, const Member& member)
 {
     const bool isDirect = member.overloads.size() == 1 && TakesDirectly(machine, L, member.overloads.front());
     PushContext(L, Callee{&machine, &member, isDirect});
-    lua_pushcclosure(L, CallMember, 1);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
+    lua_pushcclosure(L, CallMember, 2);
     if (isDirect)
         WrapForValues(machine, L, member);
 }

@@ -46,7 +46,7 @@ const Member* MemberNamedByKey(lua_State* L, const Type& type)
 }
 
 // The entry of a key that scripts have named before.
-const MemberCache::Entry* Known(lua_State* L, const MemberCache& cache)
+const KnownMember* Known(lua_State* L, const MemberCache& cache)
 {
     const char* key = lua_tolstring(L, kKey, nullptr); // which makes a number key a text, and no member's name
     return key ? cache.Find(key) : nullptr;
@@ -64,11 +64,11 @@ bool CatchUpWithClass(Machine& machine, lua_State* L, const Type& known)
     return true;
 }
 
-MemberCache::Entry& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Member& member)
+KnownMember& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Member& member)
 {
     lua_pushvalue(L, kKey);
     luaL_ref(L, LUA_REGISTRYINDEX); // so that no other text takes its address
-    MemberCache::Entry& entry = cache.Add(TextAt(L, kKey).data(), member);
+    KnownMember& entry = cache.Add(TextAt(L, kKey).data(), {&member});
     if (member.form == Member::Form::Function) {
         PushFunction(machine, L, member);
         entry.function = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -93,7 +93,7 @@ int Find(lua_State* L, const Owner& owner)
     }
     if (isClassTable && !member->isStatic && member->form != Member::Form::Function)
         throw Error("it belongs to an object, not to the class");
-    const MemberCache::Entry& entry = Learn(*machine, L, *cache, *member);
+    const KnownMember& entry = Learn(*machine, L, *cache, *member);
     if (entry.function == LUA_NOREF)
         return GetMember(*machine, L, *member, entry.getsDirectly);
     lua_rawgeti(L, LUA_REGISTRYINDEX, entry.function);
@@ -108,7 +108,7 @@ int Find(lua_State* L, const Owner& owner)
 int Index(lua_State* L)
 {
     const Owner& owner = ContextOf<Owner>(L);
-    const MemberCache::Entry* entry = Known(L, *owner.cache);
+    const KnownMember* entry = Known(L, *owner.cache);
     if (entry && entry->function != LUA_NOREF) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, entry->function);
         return 1;
@@ -149,7 +149,7 @@ int Assign(lua_State* L, const Owner& owner)
         throw Error("it belongs to an object, not to the class");
     if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
         return PutFieldBack(*machine, L, *member);
-    const MemberCache::Entry& entry = Learn(*machine, L, *cache, *member);
+    const KnownMember& entry = Learn(*machine, L, *cache, *member);
     LearnValueSetter(L, owner, *member);
     SetMemberAt(*machine, L, *member, entry.setsDirectly, kNewValue);
     return 0;
@@ -159,7 +159,7 @@ int NewIndex(lua_State* L)
 {
     const Owner& owner = ContextOf<Owner>(L);
     lua_settop(L, kNewValue);
-    const MemberCache::Entry* entry = Known(L, *owner.cache);
+    const KnownMember* entry = Known(L, *owner.cache);
     if (!entry && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type)) {
         lua_settable(L, kSelf);
         return 0;
@@ -205,11 +205,13 @@ void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClas
     const bool hasValueSetters = !isClassTable && type.kind == Kind::Class && HasValueSetters(machine, L, type);
     lua_newtable(L);
     const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable, hasValueSetters};
-    for (const auto& [name, function] : {luaL_Reg{"__index", Index}, {"__tostring", ToString}}) {
-        PushContext(L, owner);
-        lua_pushcclosure(L, function, 1);
-        lua_setfield(L, -2, name);
-    }
+    PushContext(L, owner);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
+    lua_pushcclosure(L, Index, 2);
+    lua_setfield(L, -2, "__index");
+    PushContext(L, owner);
+    lua_pushcclosure(L, ToString, 1);
+    lua_setfield(L, -2, "__tostring");
     if (!hasValueSetters) {
         PushContext(L, owner);
         lua_pushcclosure(L, NewIndex, 1);
@@ -280,7 +282,7 @@ void PushClassTable(Machine& machine, lua_State* L, const Type& type)
         }
         PushMetatable(machine, L, type, true);
         lua_setmetatable(L, -2);
-        machine.typeOfClassTable[lua_topointer(L, -1)] = &type;
+        machine.typeOfClassTable.Add(lua_topointer(L, -1), &type);
         reference = luaL_ref(L, LUA_REGISTRYINDEX);
     }
     lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
@@ -314,12 +316,6 @@ int MetatableOf(Machine& machine, lua_State* L, const Type& type)
 
 void BindRegisteredTypes(Machine& machine, lua_State* L)
 {
-    lua_newtable(L);
-    lua_newtable(L);
-    lua_pushliteral(L, "v");
-    lua_setfield(L, -2, "__mode");
-    lua_setmetatable(L, -2);
-    machine.objects = luaL_ref(L, LUA_REGISTRYINDEX);
     lua_newtable(L);
     for (const char* name : {"getmetatable", "setmetatable", "select"}) {
         lua_getglobal(L, name);

@@ -76,8 +76,12 @@ inline bool ReadRawArguments(Machine& machine, lua_State* L, const Function& fun
 // Pushes a result; a tuple gives several.
 int PushResult(Machine& machine, lua_State* L, const Value& result);
 
-// Calls, and pushes the results.
-inline int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments)
+// Where the Lua functions of the binding that may give an object keep the weak table of objects.
+constexpr int kObjectsUpvalue = lua_upvalueindex(2);
+
+// Calls, and pushes the results. `objects` as for PushObject.
+inline int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments,
+                        int objects = 0)
 {
     RawResult result;
     function.direct(function.target, arguments, result);
@@ -86,7 +90,10 @@ inline int CallDirectly(Machine& machine, lua_State* L, const Function& function
     case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
     case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
     case RawResult::Form::Text: PushText(L, result.text); return 1;
-    case RawResult::Form::Value: return PushResult(machine, L, result.value);
+    case RawResult::Form::Value:
+        if (result.value.GetKind() == Kind::Class)
+            return PushObject(machine, L, result.value.Unchecked<RefBase>(), objects), 1;
+        return PushResult(machine, L, result.value);
     }
     return 0;
 }
@@ -102,7 +109,7 @@ inline bool IsDirectField(const Member& member)
 // The general way to push a field or property of the object or struct at stack index 1 (Calls.cpp).
 int GetMemberAt(Machine& machine, lua_State* L, const Member& member);
 
-// The same, the direct way where the member and the object allow it.
+// The same, the direct way where the member and the object allow it. Only for __index, which has the objects.
 inline int GetMember(Machine& machine, lua_State* L, const Member& member, bool isDirect)
 {
     RawArguments arguments;
@@ -120,7 +127,7 @@ inline int GetMember(Machine& machine, lua_State* L, const Member& member, bool 
     }
     if (member.isStatic ||
         ReadRaw(machine, L, 1, *member.getter.parameters.front(), arguments.raw[0], arguments.structs[0], arguments))
-        return CallDirectly(machine, L, member.getter, arguments.raw);
+        return CallDirectly(machine, L, member.getter, arguments.raw, kObjectsUpvalue);
     return GetMemberAt(machine, L, member);
 }
 

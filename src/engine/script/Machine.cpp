@@ -1,7 +1,5 @@
 #include "engine/script/Machine.h"
 
-#include <bit>
-
 namespace vandrel::lua {
 namespace {
 
@@ -58,6 +56,12 @@ Machine::Machine() : main(luaL_newstate()), current(main)
     luaL_ref(main, LUA_REGISTRYINDEX);
     trampoline = ReferenceTo(main, RunProtected);
     tracer = ReferenceTo(main, AddTraceback);
+    lua_newtable(main);
+    lua_newtable(main);
+    lua_pushliteral(main, "v");
+    lua_setfield(main, -2, "__mode");
+    lua_setmetatable(main, -2);
+    objects = luaL_ref(main, LUA_REGISTRYINDEX);
 }
 
 Machine::~Machine()
@@ -135,24 +139,6 @@ void Machine::PushError(lua_State* L, const std::string& subject, const char* wh
     luaL_where(L, 1);
     PushText(L, fmt::format("{}: {}", subject, what));
     lua_concat(L, 2);
-}
-
-MemberCache::Entry& MemberCache::Add(const char* key, const Member& member)
-{
-    if (2 * (count + 1) > entries.size()) {
-        std::vector<Entry> old(std::max<size_t>(8, 2 * entries.size()));
-        std::swap(old, entries);
-        shift = 64 - std::countr_zero(entries.size());
-        count = 0;
-        for (const Entry& entry : old)
-            if (entry.key)
-                Add(entry.key, *entry.member) = entry;
-    }
-    size_t i = SlotOf(key);
-    while (entries[i].key && entries[i].key != key)
-        i = (i + 1) & (entries.size() - 1);
-    count += !entries[i].key;
-    return entries[i] = {key, &member};
 }
 
 Anchor::Anchor(Machine& owner, lua_State* L, int index)

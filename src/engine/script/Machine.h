@@ -6,50 +6,79 @@
 
 #include <lua.hpp>
 
+#include <bit>
 #include <deque>
 #include <memory>
 #include <unordered_map>
 
 namespace vandrel::lua {
 
-// The members that scripts have named through one metatable, by the address of the key's text in the VM. Lua keeps
-// one string for each text, and the binding holds each key that it has learnt, so an address stands for one name.
-class MemberCache {
+// From addresses to small values, for the lookups that every call makes: open addressing, a power of two in size and
+// at most half full. A key is compared, never followed.
+template <class T>
+class AddressMap {
 public:
-    struct Entry {
-        const char* key = nullptr;
-        const Member* member = nullptr;
-        int function = LUA_NOREF; // the Lua function of a method
-        bool getsDirectly = false;
-        bool setsDirectly = false;
-    };
-
-    // `key` is the text of a Lua string.
-    const Entry* Find(const char* key) const
+    const T* Find(const void* key) const
     {
-        if (entries.empty())
+        if (!key || slots.empty())
             return nullptr;
-        for (size_t i = SlotOf(key);; i = (i + 1) & (entries.size() - 1)) {
-            if (entries[i].key == key)
-                return &entries[i];
-            if (!entries[i].key)
+        for (size_t i = SlotOf(key);; i = (i + 1) & (slots.size() - 1)) {
+            if (slots[i].key == key)
+                return &slots[i].value;
+            if (!slots[i].key)
                 return nullptr;
         }
     }
 
-    // The key must be kept from collection for as long as the cache lives.
-    Entry& Add(const char* key, const Member& member);
+    // Replaces what the key had.
+    T& Add(const void* key, T value)
+    {
+        if (2 * (count + 1) > slots.size())
+            Grow();
+        size_t i = SlotOf(key);
+        while (slots[i].key && slots[i].key != key)
+            i = (i + 1) & (slots.size() - 1);
+        count += !slots[i].key;
+        slots[i] = {key, std::move(value)};
+        return slots[i].value;
+    }
 
 private:
-    size_t SlotOf(const char* key) const
+    struct Slot {
+        const void* key = nullptr;
+        T value{};
+    };
+
+    size_t SlotOf(const void* key) const
     {
         return (reinterpret_cast<uintptr_t>(key) >> 3) * 0x9E3779B97F4A7C15u >> shift;
     }
 
-    std::vector<Entry> entries; // open addressing; a power of two in size, at most half full
+    void Grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(8, 2 * slots.size()));
+        std::swap(old, slots);
+        shift = 64 - std::countr_zero(slots.size());
+        count = 0;
+        for (Slot& slot : old)
+            if (slot.key)
+                Add(slot.key, std::move(slot.value));
+    }
+
+    std::vector<Slot> slots;
     size_t count = 0;
     int shift = 64;
 };
+
+// What a metatable has learnt of a member that scripts have named through it, by the address of the key's text. Lua
+// keeps one string for each text, and the binding holds each key that it has learnt, so an address stands for one name.
+struct KnownMember {
+    const Member* member = nullptr;
+    int function = LUA_NOREF; // the Lua function of a method
+    bool getsDirectly = false;
+    bool setsDirectly = false;
+};
+using MemberCache = AddressMap<KnownMember>;
 
 class Machine : public std::enable_shared_from_this<Machine> {
 public:
@@ -97,7 +126,7 @@ public:
         int metatable = LUA_NOREF;
     };
     std::unordered_map<const Type*, ClassTables> classes;
-    std::unordered_map<const void*, const Type*> typeOfClassTable;
+    AddressMap<const Type*> typeOfClassTable;
     int objects = LUA_NOREF;     // a weak table from an object's identity to its one userdata
     int baseLibrary = LUA_NOREF; // the functions of Lua's base library that the binding's own Lua code calls
     int viewMetatable = LUA_NOREF;

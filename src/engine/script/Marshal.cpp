@@ -11,25 +11,6 @@ namespace {
 
 constexpr int kStackPerLevel = 8;
 
-void PushObject(Machine& machine, lua_State* L, const RefBase& reference)
-{
-    if (!reference)
-        return lua_pushnil(L);
-    void* const identity = const_cast<void*>(reference.Identity());
-    lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
-    lua_pushlightuserdata(L, identity);
-    lua_rawget(L, -2);
-    if (lua_isnil(L, -1)) {
-        lua_pop(L, 1);
-        const Type& type = reference.Untyped()->GetType();
-        PushBox(L, Value(type, reference), MetatableOf(machine, L, type));
-        lua_pushlightuserdata(L, identity);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, -4);
-    }
-    lua_replace(L, -2);
-}
-
 void PushList(Machine& machine, lua_State* L, const Type& type, void* list)
 {
     luaL_checkstack(L, kStackPerLevel, "nested too deeply");
@@ -123,10 +104,34 @@ void ReadBox(const Box& box, const Type& type, void* place)
 
 } // namespace
 
+void PushObject(Machine& machine, lua_State* L, const RefBase& reference, int objects)
+{
+    if (!reference)
+        return lua_pushnil(L);
+    const bool isTableOnTop = objects == 0;
+    if (isTableOnTop) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
+        objects = lua_gettop(L);
+    }
+    void* const identity = const_cast<void*>(reference.Identity());
+    lua_pushlightuserdata(L, identity);
+    lua_rawget(L, objects);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        const Type& type = reference.Untyped()->GetType();
+        PushBox(L, Value(type, reference), MetatableOf(machine, L, type));
+        lua_pushlightuserdata(L, identity);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, objects);
+    }
+    if (isTableOnTop)
+        lua_replace(L, -2);
+}
+
 const Type* TypeAt(Machine& machine, lua_State* L, int index)
 {
-    const auto found = machine.typeOfClassTable.find(lua_topointer(L, index));
-    return found == machine.typeOfClassTable.end() ? nullptr : found->second;
+    const Type* const* found = machine.typeOfClassTable.Find(lua_topointer(L, index));
+    return found ? *found : nullptr;
 }
 
 void ReadFields(Machine& machine, lua_State* L, int index, const Type& type, void* value)

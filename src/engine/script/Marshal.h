@@ -25,6 +25,10 @@ void PushBox(lua_State* L, Value value, int metatable);
 // The described class whose class table is at `index`, or null.
 const Type* TypeAt(Machine& machine, lua_State* L, int index);
 
+// The one userdata of an object, or nil. `objects` is where the weak table of them is, when a function has it at hand
+// (an upvalue), and 0 otherwise.
+void PushObject(Machine& machine, lua_State* L, const RefBase& reference, int objects = 0);
+
 // Lists and maps become plain tables.
 void Push(Machine& machine, lua_State* L, const Type& type, void* value);
 void Push(Machine& machine, lua_State* L, const Value& value);
