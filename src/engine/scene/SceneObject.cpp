@@ -137,8 +137,8 @@ Ref<UiRect> SceneObject::MakeUiRect()
 
 void SceneObject::SetActive(bool active)
 {
-    isActiveSelf = active;
-    RefreshActive();
+    if (std::exchange(isActiveSelf, active) != active) // the hierarchy is kept up to date by every other change
+        RefreshActive();
 }
 
 void SceneObject::SetLayer(int newLayer)
