@@ -112,9 +112,11 @@ int GetMemberAt(Machine& machine, lua_State* L, const Member& member);
 // The same, the direct way where the member and the object allow it. Only for __index, which has the objects.
 inline int GetMember(Machine& machine, lua_State* L, const Member& member, bool isDirect)
 {
-    RawArguments arguments;
     if (!isDirect)
         return GetMemberAt(machine, L, member);
+    if (member.isStatic)
+        return CallDirectly(machine, L, member.getter, nullptr, kObjectsUpvalue);
+    RawArguments arguments;
     if (member.form == Member::Form::Field) {
         if (!ReadRaw(machine, L, 1, *member.owner, arguments.raw[0], arguments.structs[0], arguments))
             return GetMemberAt(machine, L, member);
@@ -125,8 +127,7 @@ inline int GetMember(Machine& machine, lua_State* L, const Member& member, bool 
             lua_pushnumber(L, member.type->ReadNumber(place));
         return 1;
     }
-    if (member.isStatic ||
-        ReadRaw(machine, L, 1, *member.getter.parameters.front(), arguments.raw[0], arguments.structs[0], arguments))
+    if (ReadRaw(machine, L, 1, *member.getter.parameters.front(), arguments.raw[0], arguments.structs[0], arguments))
         return CallDirectly(machine, L, member.getter, arguments.raw, kObjectsUpvalue);
     return GetMemberAt(machine, L, member);
 }
