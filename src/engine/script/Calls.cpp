@@ -139,17 +139,18 @@ namespace {
 // way; the general way converts the others, fills in defaults, chooses overloads and explains what it refuses.
 [[gnu::flatten]] int CallMember(lua_State* L)
 {
-    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
-    if (isDirect) {
-        const Function& function = member->overloads.front();
+    const Callee& callee = ContextOf<Callee>(L);
+    if (const Function* function = callee.direct) {
         RawArguments arguments;
-        if (static_cast<size_t>(lua_gettop(L)) == function.parameters.size() &&
-            ReadRawArguments(*machine, L, function, 1, arguments))
-            return machine->Enter(
-                L, [&] { return CallDirectly(*machine, L, function, arguments.raw, kObjectsUpvalue); },
-                [&] { return SubjectOf(*member); });
+        if (lua_gettop(L) == callee.count && ReadRawArguments(callee, L, 1, arguments))
+            return callee.machine->Enter(
+                L,
+                [&] {
+                    return CallDirectly(*callee.machine, L, *function, arguments.raw, kObjectsUpvalue, callee.result);
+                },
+                [&] { return SubjectOf(*callee.member); });
     }
-    return CallGenerally(*machine, *member, L);
+    return CallGenerally(*callee.machine, *callee.member, L);
 }
 
 void PushValueOf(Machine& machine, lua_State* L, const Member& member)
@@ -215,7 +216,7 @@ std::string SubjectOf(const Member& member)
 void PushFunction(Machine& machine, lua_State* L, const Member& member)
 {
     const bool isDirect = member.overloads.size() == 1 && TakesDirectly(machine, L, member.overloads.front());
-    PushContext(L, Callee{&machine, &member, isDirect});
+    PushContext(L, Callee(machine, L, member, isDirect));
     lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
     lua_pushcclosure(L, CallMember, 2);
     if (isDirect)

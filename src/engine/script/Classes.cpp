@@ -75,6 +75,8 @@ KnownMember& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Mem
     } else {
         entry.getsDirectly = GetsDirectly(machine, L, member);
         entry.setsDirectly = SetsDirectly(machine, L, member);
+        if (entry.getsDirectly && member.form == Member::Form::Property)
+            entry.shape = ShapeOf(machine, L, *member.getter.result);
     }
     return entry;
 }
@@ -95,7 +97,7 @@ int Find(lua_State* L, const Owner& owner)
         throw Error("it belongs to an object, not to the class");
     const KnownMember& entry = Learn(*machine, L, *cache, *member);
     if (entry.function == LUA_NOREF)
-        return GetMember(*machine, L, *member, entry.getsDirectly);
+        return GetMember(*machine, L, entry);
     lua_rawgeti(L, LUA_REGISTRYINDEX, entry.function);
     if (isClassTable) { // a class table keeps its functions, so the next call needs no metamethod
         lua_pushvalue(L, kKey);
@@ -114,7 +116,7 @@ int Index(lua_State* L)
         return 1;
     }
     return owner.machine->Enter(
-        L, [&] { return entry ? GetMember(*owner.machine, L, *entry->member, entry->getsDirectly) : Find(L, owner); },
+        L, [&] { return entry ? GetMember(*owner.machine, L, *entry) : Find(L, owner); },
         [&] { return SubjectAt(L, *owner.type); });
 }
 

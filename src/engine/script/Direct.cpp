@@ -41,6 +41,15 @@ bool TakesDirectly(Machine& machine, lua_State* L, const Function& function)
            });
 }
 
+Callee::Callee(Machine& machine, lua_State* L, const Member& member, bool isDirect)
+    : machine(&machine), member(&member), direct(isDirect ? &member.overloads.front() : nullptr),
+      result(direct ? ShapeOf(machine, L, *direct->result) : nullptr), count(0), steps{}
+{
+    if (direct)
+        for (const Type* parameter : direct->parameters)
+            steps[count++] = StepOf(*parameter);
+}
+
 bool ReadRawRarely(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
                    RawArguments& all)
 {

@@ -5,15 +5,9 @@
 #pragma once
 
 #include "engine/script/Marshal.h"
+#include "engine/script/Structs.h"
 
 namespace vandrel::lua {
-
-// The first upvalue of the Lua functions that call a described member.
-struct Callee {
-    Machine* machine;
-    const Member* member;
-    bool isDirect; // may take the direct way, when the arguments suit it
-};
 
 // Where the direct way keeps what it has read, with nothing on the heap. A parameter that takes any value is given
 // the one Value.
@@ -39,36 +33,67 @@ bool TakesDirectly(Machine& machine, lua_State* L, const Function& function);
 bool ReadRawRarely(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
                    RawArguments& all);
 
+// How the direct way reads one parameter: what it needs of the parameter's type, side by side, so that a call does
+// not go looking for it through the type.
+struct Step {
+    Kind kind;
+    bool isSingle;  // a float of four bytes, which a number must fit
+    uint32_t depth; // of a class in its lineage, where an object of it or of a class derived from it has it too
+    const Type* type;
+};
+
+inline Step StepOf(const Type& type)
+{
+    return {type.kind, type.operations->size == sizeof(float), static_cast<uint32_t>(type.lineage.size() - 1), &type};
+}
+
 // False, with nothing said, for what the general way has to look at. Objects, floats and booleans, which most
 // arguments are, are read here; the other kinds out of line.
-inline bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
+inline bool ReadRaw(Machine& machine, lua_State* L, int index, const Step& step, RawArgument& raw, std::byte* room,
                     RawArguments& all)
 {
-    if (type.kind == Kind::Class) {
+    switch (step.kind) {
+    case Kind::Class: {
         const Box* box = BoxAt(L, index);
         raw.object = box ? box->value.AsObject() : nullptr;
-        return raw.object && raw.object->GetType().IsA(type);
+        if (!raw.object)
+            return false;
+        const std::vector<const Type*>& lineage = raw.object->GetType().lineage;
+        return step.depth < lineage.size() && lineage[step.depth] == step.type;
     }
-    if (type.kind == Kind::Float) {
+    case Kind::Float:
         raw.number = lua_tonumber(L, index); // 0 for what is no number
         if (raw.number == 0 && lua_type(L, index) != LUA_TNUMBER)
             return false;
-        return type.operations->size != sizeof(float) || std::abs(raw.number) <= std::numeric_limits<float>::max();
+        return !step.isSingle || std::abs(raw.number) <= std::numeric_limits<float>::max();
+    case Kind::Bool: raw.boolean = lua_toboolean(L, index); return lua_type(L, index) == LUA_TBOOLEAN;
+    default: return ReadRawRarely(machine, L, index, *step.type, raw, room, all);
     }
-    if (type.kind == Kind::Bool) {
-        raw.boolean = lua_toboolean(L, index);
-        return lua_type(L, index) == LUA_TBOOLEAN;
-    }
-    return ReadRawRarely(machine, L, index, type, raw, room, all);
 }
 
-// Parameter i comes from stack index first + i.
-inline bool ReadRawArguments(Machine& machine, lua_State* L, const Function& function, int first,
-                             RawArguments& arguments)
+inline bool ReadRaw(Machine& machine, lua_State* L, int index, const Type& type, RawArgument& raw, std::byte* room,
+                    RawArguments& all)
 {
-    for (size_t i = 0; i < function.parameters.size(); ++i)
-        if (!ReadRaw(machine, L, first + static_cast<int>(i), *function.parameters[i], arguments.raw[i],
-                     arguments.structs[i], arguments))
+    return ReadRaw(machine, L, index, StepOf(type), raw, room, all);
+}
+
+// The first upvalue of the Lua functions that call a described member: what a call needs, in one place.
+struct Callee {
+    Callee(Machine& machine, lua_State* L, const Member& member, bool isDirect);
+
+    Machine* machine;
+    const Member* member;
+    const Function* direct; // the one overload, when it may take the direct way as the arguments suit it
+    const Shape* result;    // of the direct way, when it gives a value type
+    uint8_t count;          // of its parameters
+    Step steps[Function::kMostParameters];
+};
+
+// Parameter i comes from stack index first + i.
+inline bool ReadRawArguments(const Callee& callee, lua_State* L, int first, RawArguments& arguments)
+{
+    for (int i = 0; i < callee.count; ++i)
+        if (!ReadRaw(*callee.machine, L, first + i, callee.steps[i], arguments.raw[i], arguments.structs[i], arguments))
             return false;
     return true;
 }
@@ -79,9 +104,9 @@ int PushResult(Machine& machine, lua_State* L, const Value& result);
 // Where the Lua functions of the binding that may give an object keep the weak table of objects.
 constexpr int kObjectsUpvalue = lua_upvalueindex(2);
 
-// Calls, and pushes the results. `objects` as for PushObject.
+// Calls, and pushes the results. `objects` as for PushObject; `shape` is that of the result, when it is a value type.
 inline int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments,
-                        int objects = 0)
+                        int objects = 0, const Shape* shape = nullptr)
 {
     RawResult result;
     function.direct(function.target, arguments, result);
@@ -91,6 +116,8 @@ inline int CallDirectly(Machine& machine, lua_State* L, const Function& function
     case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
     case RawResult::Form::Text: PushText(L, result.text); return 1;
     case RawResult::Form::Value:
+        if (shape)
+            return PushStruct(machine, L, *shape, result.value.Address()), 1;
         if (result.value.GetKind() == Kind::Class)
             return PushObject(machine, L, result.value.Unchecked<RefBase>(), objects), 1;
         return PushResult(machine, L, result.value);
@@ -110,12 +137,13 @@ inline bool IsDirectField(const Member& member)
 int GetMemberAt(Machine& machine, lua_State* L, const Member& member);
 
 // The same, the direct way where the member and the object allow it. Only for __index, which has the objects.
-inline int GetMember(Machine& machine, lua_State* L, const Member& member, bool isDirect)
+inline int GetMember(Machine& machine, lua_State* L, const KnownMember& known)
 {
-    if (!isDirect)
+    const Member& member = *known.member;
+    if (!known.getsDirectly)
         return GetMemberAt(machine, L, member);
     if (member.isStatic)
-        return CallDirectly(machine, L, member.getter, nullptr, kObjectsUpvalue);
+        return CallDirectly(machine, L, member.getter, nullptr, kObjectsUpvalue, known.shape);
     RawArguments arguments;
     if (member.form == Member::Form::Field) {
         if (!ReadRaw(machine, L, 1, *member.owner, arguments.raw[0], arguments.structs[0], arguments))
@@ -128,7 +156,7 @@ inline int GetMember(Machine& machine, lua_State* L, const Member& member, bool 
         return 1;
     }
     if (ReadRaw(machine, L, 1, *member.getter.parameters.front(), arguments.raw[0], arguments.structs[0], arguments))
-        return CallDirectly(machine, L, member.getter, arguments.raw, kObjectsUpvalue);
+        return CallDirectly(machine, L, member.getter, arguments.raw, kObjectsUpvalue, known.shape);
     return GetMemberAt(machine, L, member);
 }
 

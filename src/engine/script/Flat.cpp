@@ -92,7 +92,7 @@ bool ReadFields(lua_State* L, int& next, const Shape& shape, std::byte* room)
 {
     shape.type->operations->construct(room);
     for (const Shape::Slot& slot : shape.slots)
-        if (!ReadScalar(L, next++, *slot.field->type, slot.field->Address(room)))
+        if (!ReadScalar(L, next++, *slot.field->type, slot.In(room)))
             return false;
     return true;
 }
@@ -100,7 +100,9 @@ bool ReadFields(lua_State* L, int& next, const Shape& shape, std::byte* room)
 // The arguments are followed by the fields of those that are value types, which the wrapper has checked.
 int CallWithFields(lua_State* L)
 {
-    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    const Callee& callee = ContextOf<Callee>(L);
+    Machine* const machine = callee.machine;
+    const Member* const member = callee.member;
     const Function& function = member->overloads.front();
     const int count = static_cast<int>(function.parameters.size());
     RawArguments arguments;
@@ -161,7 +163,9 @@ void SetWithFields(Machine& machine, lua_State* L, const Member& member)
 // (self, value, the value's fields...)
 int SetFast(lua_State* L)
 {
-    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    const Callee& callee = ContextOf<Callee>(L);
+    Machine* const machine = callee.machine;
+    const Member* const member = callee.member;
     return machine->Enter(
         L, [&] { return SetWithFields(*machine, L, *member), 0; }, [&] { return SubjectOf(*member); });
 }
@@ -169,7 +173,9 @@ int SetFast(lua_State* L)
 // (self, value), of any kind
 int SetGenerally(lua_State* L)
 {
-    const auto [machine, member, isDirect] = ContextOf<Callee>(L);
+    const Callee& callee = ContextOf<Callee>(L);
+    Machine* const machine = callee.machine;
+    const Member* const member = callee.member;
     lua_settop(L, kValue);
     return machine->Enter(
         L, [&] { return SetMemberAt(*machine, L, *member, false, kValue), 0; }, [&] { return SubjectOf(*member); });
@@ -198,7 +204,7 @@ void WrapForValues(Machine& machine, lua_State* L, const Member& member)
         return;
     const Shape* result = ShapeOf(machine, L, *function.result);
     luaL_checkstack(L, static_cast<int>(shapes.size()) + 8, "nested too deeply");
-    PushContext(L, Callee{&machine, &member, true});
+    PushContext(L, Callee(machine, L, member, true));
     lua_pushcclosure(L, CallWithFields, 1);
     lua_insert(L, -2); // fast, general
     MakeWrapper(machine, L, WrapperSource(shapes, result), shapes, result);
@@ -211,7 +217,7 @@ bool PushValueSetter(Machine& machine, lua_State* L, const Member& member)
     const Shape* shape = ShapeOf(machine, L, ValueTypeOf(member));
     luaL_checkstack(L, 8, "nested too deeply");
     for (const lua_CFunction function : {SetFast, SetGenerally}) {
-        PushContext(L, Callee{&machine, &member, true});
+        PushContext(L, Callee(machine, L, member, false));
         lua_pushcclosure(L, function, 1);
     }
     MakeWrapper(machine, L, SetterSource(*shape), {nullptr, shape}, nullptr);

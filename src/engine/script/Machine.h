@@ -70,6 +70,24 @@ private:
     int shift = 64;
 };
 
+// A value type that scripts hold as a plain table of its fields, which share one metatable.
+struct Shape {
+    struct Slot {
+        const Member* field;
+        int key;       // the field's name, as a registry reference
+        size_t offset; // of the field in the struct, which is trivial
+        bool isSingle; // a float of four bytes, which most fields are
+
+        void* In(void* value) const { return static_cast<std::byte*>(value) + offset; }
+    };
+
+    const Type* type = nullptr;
+    std::vector<Slot> slots; // empty for a type that is held in a box
+    int metatable = LUA_NOREF;
+    const void* metatableIdentity = nullptr;
+    int make = LUA_NOREF; // a Lua function from the fields, in order, to a new table
+};
+
 // What a metatable has learnt of a member that scripts have named through it, by the address of the key's text. Lua
 // keeps one string for each text, and the binding holds each key that it has learnt, so an address stands for one name.
 struct KnownMember {
@@ -77,6 +95,7 @@ struct KnownMember {
     int function = LUA_NOREF; // the Lua function of a method
     bool getsDirectly = false;
     bool setsDirectly = false;
+    const Shape* shape = nullptr; // of what the direct way of reading gives, when it is a value type
 };
 using MemberCache = AddressMap<KnownMember>;
 
@@ -132,19 +151,6 @@ public:
     int viewMetatable = LUA_NOREF;
     std::deque<MemberCache> caches; // one for each metatable that the binding has made
 
-    // A value type that scripts hold as a plain table of its fields, which share one metatable.
-    struct Shape {
-        struct Slot {
-            const Member* field;
-            int key; // the field's name, as a registry reference
-        };
-
-        const Type* type = nullptr;
-        std::vector<Slot> slots; // empty for a type that is held in a box
-        int metatable = LUA_NOREF;
-        const void* metatableIdentity = nullptr;
-        int make = LUA_NOREF; // a Lua function from the fields, in order, to a new table
-    };
     std::unordered_map<const Type*, Shape> shapes;
     std::vector<const Shape*> shapeByIndex; // by Type::index, as ShapeOf found it; null where it has not looked
     std::unordered_map<const void*, const Shape*> shapeOfMetatable;

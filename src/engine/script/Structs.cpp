@@ -54,9 +54,13 @@ Shape& MakeShape(Machine& machine, lua_State* L, const Type& type)
     shape.type = &type;
     if (type.kind != Kind::Struct)
         return shape;
+    const Value probe = Value::DefaultOf(type);
     for (const Member* field : ScalarFieldsOf(type)) {
         PushText(L, field->name);
-        shape.slots.push_back({field, luaL_ref(L, LUA_REGISTRYINDEX)});
+        const auto offset = static_cast<size_t>(static_cast<std::byte*>(field->Address(probe.Address())) -
+                                                static_cast<std::byte*>(probe.Address()));
+        const bool isSingle = field->type->kind == Kind::Float && field->type->operations->size == sizeof(float);
+        shape.slots.push_back({field, luaL_ref(L, LUA_REGISTRYINDEX), offset, isSingle});
     }
     if (shape.slots.empty())
         return shape;
@@ -64,12 +68,15 @@ Shape& MakeShape(Machine& machine, lua_State* L, const Type& type)
     return shape;
 }
 
-void PushScalar(lua_State* L, const Type& type, const void* place)
+void PushScalar(lua_State* L, const Shape::Slot& slot, const void* value)
 {
-    if (type.kind == Kind::Bool)
+    const void* place = slot.In(const_cast<void*>(value));
+    if (slot.isSingle)
+        lua_pushnumber(L, *static_cast<const float*>(place));
+    else if (slot.field->type->kind == Kind::Bool)
         lua_pushboolean(L, *static_cast<const bool*>(place));
     else
-        lua_pushnumber(L, type.ReadNumber(place));
+        lua_pushnumber(L, slot.field->type->ReadNumber(place));
 }
 
 } // namespace
@@ -130,9 +137,12 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
 
 void PushStruct(Machine&, lua_State* L, const Shape& shape, const void* value)
 {
-    luaL_checkstack(L, 1, "nested too deeply");
+    const int count = static_cast<int>(shape.slots.size());
+    luaL_checkstack(L, count + 1, "nested too deeply");
     lua_rawgeti(L, LUA_REGISTRYINDEX, shape.make);
-    lua_call(L, PushFields(L, shape, value), 1);
+    for (const Shape::Slot& slot : shape.slots)
+        PushScalar(L, slot, value);
+    lua_call(L, count, 1);
 }
 
 int PushFields(lua_State* L, const Shape& shape, const void* value)
@@ -140,7 +150,7 @@ int PushFields(lua_State* L, const Shape& shape, const void* value)
     const int count = static_cast<int>(shape.slots.size());
     luaL_checkstack(L, count, "nested too deeply");
     for (const Shape::Slot& slot : shape.slots)
-        PushScalar(L, *slot.field->type, slot.field->Address(const_cast<void*>(value)));
+        PushScalar(L, slot, value);
     return count;
 }
 
@@ -149,7 +159,7 @@ void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value)
     luaL_checkstack(L, 2, "nested too deeply");
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
-        PushScalar(L, *slot.field->type, slot.field->Address(const_cast<void*>(value)));
+        PushScalar(L, slot, value);
         lua_rawset(L, index);
     }
 }
@@ -166,7 +176,7 @@ void ReadStruct(Machine& machine, lua_State* L, int index, const Shape& shape, v
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
         if (!lua_isnil(L, -1)) // a field that a script has taken out keeps its default, as in a plain table
-            ReadPlace(machine, L, lua_gettop(L), *slot.field->type, slot.field->Address(place));
+            ReadPlace(machine, L, lua_gettop(L), *slot.field->type, slot.In(place));
         lua_pop(L, 1);
     }
 }
@@ -182,7 +192,7 @@ bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place)
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
-        if (!ReadScalar(L, -1, *slot.field->type, slot.field->Address(place))) {
+        if (!ReadScalar(L, -1, *slot.field->type, slot.In(place))) {
             isWhole = false;
             break;
         }

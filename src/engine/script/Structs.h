@@ -9,8 +9,6 @@
 
 namespace vandrel::lua {
 
-using Shape = Machine::Shape;
-
 // Null for a struct that lives in a box, and for what is no struct.
 const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type);
 
