@@ -21,19 +21,10 @@ struct Owner {
     const Type* type;
     MemberCache* cache;
     bool isClassTable;
-    bool hasValueSetters; // then __newindex is in Lua, and the NewIndex below has the table of those setters
+    bool hasValueSetters; // then __newindex is in Lua (Flat.h), and the NewIndex below has kValueSetters
 };
 
-constexpr int kValueSetters = lua_upvalueindex(2);
-
-// The __newindex of a class with value types to write: their setters hand the fields over as numbers (Flat.h).
-constexpr std::string_view kValueDispatch = R"lua(
-    local setters, fallback = ...
-    return function(self, key, value)
-        local set = setters[key]
-        if set ~= nil then return set(self, value) end
-        return fallback(self, key, value)
-    end)lua";
+constexpr int kValueSetters = lua_upvalueindex(2); // by a value type's metatable, the table of its setters (Flat.h)
 
 std::string SubjectAt(lua_State* L, const Type& type)
 {
@@ -132,11 +123,15 @@ int PutFieldBack(Machine& machine, lua_State* L, const Member& field)
 // Lets the Lua __newindex find a value type's setter from now on.
 void LearnValueSetter(lua_State* L, const Owner& owner, const Member& member)
 {
-    if (owner.hasValueSetters && PushValueSetter(*owner.machine, L, member)) {
-        lua_pushvalue(L, kKey);
-        lua_insert(L, -2);
-        lua_rawset(L, kValueSetters);
-    }
+    const Shape* shape = owner.hasValueSetters ? ValueSetterShape(*owner.machine, L, member) : nullptr;
+    if (!shape)
+        return;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
+    lua_rawget(L, kValueSetters);
+    lua_pushvalue(L, kKey);
+    PushValueSetter(*owner.machine, L, member);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
 }
 
 int Assign(lua_State* L, const Owner& owner)
@@ -204,9 +199,10 @@ int Finalise(lua_State* L)
 void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClassTable)
 {
     luaL_checkstack(L, 8, "nested too deeply");
-    const bool hasValueSetters = !isClassTable && type.kind == Kind::Class && HasValueSetters(machine, L, type);
+    const std::vector<const Shape*> valueSetters =
+        isClassTable || type.kind != Kind::Class ? std::vector<const Shape*>() : ValueSetterShapes(machine, L, type);
     lua_newtable(L);
-    const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable, hasValueSetters};
+    const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable, !valueSetters.empty()};
     PushContext(L, owner);
     lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
     lua_pushcclosure(L, Index, 2);
@@ -214,19 +210,17 @@ void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClas
     PushContext(L, owner);
     lua_pushcclosure(L, ToString, 1);
     lua_setfield(L, -2, "__tostring");
-    if (!hasValueSetters) {
+    if (valueSetters.empty()) {
         PushContext(L, owner);
         lua_pushcclosure(L, NewIndex, 1);
         lua_setfield(L, -2, "__newindex");
         return;
     }
-    if (luaL_loadbuffer(L, kValueDispatch.data(), kValueDispatch.size(), "=values") != 0)
-        throw Error(std::string(TextAt(L, -1)));
     lua_newtable(L);
     PushContext(L, owner);
     lua_pushvalue(L, -2);
     lua_pushcclosure(L, NewIndex, 2);
-    lua_call(L, 2, 1);
+    PushValueDispatch(machine, L, valueSetters);
     lua_setfield(L, -2, "__newindex");
 }
 

@@ -40,21 +40,6 @@ std::string WrapperSource(const std::vector<const Shape*>& shapes, bool givesVal
                        Join(metatables, ""), locals, Join(checks, " and "), call);
 }
 
-// A setter's wrapper is called by __newindex, always with (self, value).
-std::string SetterSource(const Shape& shape)
-{
-    std::vector<std::string> fields;
-    for (const Shape::Slot& slot : shape.slots)
-        fields.push_back(fmt::format("value[\"{}\"]", slot.field->name));
-    return fmt::format(R"lua(
-        local fast, general, make, getmetatable, select, metatable = ...
-        return function(self, value)
-            if getmetatable(value) == metatable then return fast(self, value, {}) end
-            return general(self, value)
-        end)lua",
-                       Join(fields, ", "));
-}
-
 // With `fast` and `general` on top of the stack, leaves the wrapper in their place.
 void MakeWrapper(const Machine& machine, lua_State* L, const std::string& source,
                  const std::vector<const Shape*>& shapes, const Shape* result)
@@ -90,9 +75,8 @@ int FlattenTop(Machine& machine, lua_State* L, const Shape& shape)
 // Fills the struct of a value type from the fields at `next`, which moves past them.
 bool ReadFields(lua_State* L, int& next, const Shape& shape, std::byte* room)
 {
-    shape.type->operations->construct(room);
-    for (const Shape::Slot& slot : shape.slots)
-        if (!ReadScalar(L, next++, *slot.field->type, slot.In(room)))
+    for (const Shape::Slot& slot : shape.slots) // which cover the whole of it
+        if (!ReadScalar(L, next++, slot, room))
             return false;
     return true;
 }
@@ -170,17 +154,6 @@ int SetFast(lua_State* L)
         L, [&] { return SetWithFields(*machine, L, *member), 0; }, [&] { return SubjectOf(*member); });
 }
 
-// (self, value), of any kind
-int SetGenerally(lua_State* L)
-{
-    const Callee& callee = ContextOf<Callee>(L);
-    Machine* const machine = callee.machine;
-    const Member* const member = callee.member;
-    lua_settop(L, kValue);
-    return machine->Enter(
-        L, [&] { return SetMemberAt(*machine, L, *member, false, kValue), 0; }, [&] { return SubjectOf(*member); });
-}
-
 bool IsValueSetter(Machine& machine, lua_State* L, const Member& member)
 {
     if (member.isStatic || !member.isWritable || !member.Allows(Access::Scripts) || member.owner->kind != Kind::Class)
@@ -210,27 +183,66 @@ void WrapForValues(Machine& machine, lua_State* L, const Member& member)
     MakeWrapper(machine, L, WrapperSource(shapes, result), shapes, result);
 }
 
-bool PushValueSetter(Machine& machine, lua_State* L, const Member& member)
+const Shape* ValueSetterShape(Machine& machine, lua_State* L, const Member& member)
 {
-    if (!IsValueSetter(machine, L, member))
-        return false;
-    const Shape* shape = ShapeOf(machine, L, ValueTypeOf(member));
-    luaL_checkstack(L, 8, "nested too deeply");
-    for (const lua_CFunction function : {SetFast, SetGenerally}) {
-        PushContext(L, Callee(machine, L, member, false));
-        lua_pushcclosure(L, function, 1);
-    }
-    MakeWrapper(machine, L, SetterSource(*shape), {nullptr, shape}, nullptr);
-    return true;
+    return IsValueSetter(machine, L, member) ? ShapeOf(machine, L, ValueTypeOf(member)) : nullptr;
 }
 
-bool HasValueSetters(Machine& machine, lua_State* L, const Type& type)
+void PushValueSetter(Machine& machine, lua_State* L, const Member& member)
 {
+    PushContext(L, Callee(machine, L, member, false));
+    lua_pushcclosure(L, SetFast, 1);
+}
+
+std::vector<const Shape*> ValueSetterShapes(Machine& machine, lua_State* L, const Type& type)
+{
+    std::vector<const Shape*> shapes;
     for (const Type* level : type.lineage)
         for (const Member& member : level->members)
-            if (IsValueSetter(machine, L, member))
-                return true;
-    return false;
+            if (const Shape* shape = ValueSetterShape(machine, L, member);
+                shape && std::ranges::find(shapes, shape) == shapes.end())
+                shapes.push_back(shape);
+    return shapes;
+}
+
+void PushValueDispatch(Machine& machine, lua_State* L, const std::vector<const Shape*>& shapes)
+{
+    std::vector<std::string> upvalues, branches;
+    for (size_t i = 1; i <= shapes.size(); ++i) {
+        upvalues.push_back(fmt::format("s{}, m{}", i, i));
+        std::vector<std::string> fields;
+        for (const Shape::Slot& slot : shapes[i - 1]->slots)
+            fields.push_back(fmt::format("value[\"{}\"]", slot.field->name));
+        branches.push_back(fmt::format(R"lua(
+            set = s{0}[key]
+            if set ~= nil then
+                if getmetatable(value) == m{0} then return set(self, value, {1}) end
+                return fallback(self, key, value)
+            end)lua",
+                                       i, Join(fields, ", ")));
+    }
+    const std::string source = fmt::format(R"lua(
+        local fallback, getmetatable, {} = ...
+        return function(self, key, value)
+            local set{}
+            return fallback(self, key, value)
+        end)lua",
+                                           Join(upvalues, ", "), Join(branches, ""));
+    luaL_checkstack(L, 2 * static_cast<int>(shapes.size()) + 4, "nested too deeply");
+    const int settersByShape = lua_gettop(L) - 1;
+    if (luaL_loadbuffer(L, source.data(), source.size(), "=values") != 0)
+        throw Error(std::string(TextAt(L, -1)));
+    lua_insert(L, settersByShape);
+    machine.PushBaseFunction(L, "getmetatable");
+    for (const Shape* shape : shapes) {
+        lua_newtable(L);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, settersByShape + 1);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
+    }
+    lua_remove(L, settersByShape + 1);
+    lua_call(L, 2 + 2 * static_cast<int>(shapes.size()), 1);
 }
 
 } // namespace vandrel::lua

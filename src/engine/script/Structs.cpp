@@ -81,9 +81,11 @@ void PushScalar(lua_State* L, const Shape::Slot& slot, const void* value)
 
 } // namespace
 
-bool ReadScalar(lua_State* L, int index, const Type& type, void* place)
+bool ReadScalar(lua_State* L, int index, const Shape::Slot& slot, void* value)
 {
-    if (type.kind == Kind::Bool) {
+    void* const place = slot.In(value);
+    const Type& type = *slot.field->type;
+    if (!slot.isSingle && type.kind == Kind::Bool) {
         if (lua_type(L, index) != LUA_TBOOLEAN)
             return false;
         *static_cast<bool*>(place) = lua_toboolean(L, index);
@@ -92,8 +94,7 @@ bool ReadScalar(lua_State* L, int index, const Type& type, void* place)
     const double number = lua_tonumber(L, index);
     if (number == 0 && lua_type(L, index) != LUA_TNUMBER)
         return false;
-    if (type.kind == Kind::Float && type.operations->size == sizeof(float) &&
-        std::abs(number) <= std::numeric_limits<float>::max()) {
+    if (slot.isSingle && std::abs(number) <= std::numeric_limits<float>::max()) {
         *static_cast<float*>(place) = static_cast<float>(number);
         return true;
     }
@@ -192,7 +193,7 @@ bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place)
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
-        if (!ReadScalar(L, -1, *slot.field->type, slot.In(place))) {
+        if (!ReadScalar(L, -1, slot, place)) {
             isWhole = false;
             break;
         }

@@ -29,9 +29,9 @@ void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value)
 // Fills `place`, which holds the type's default, from a table of this shape or a plain one. Throws what was wrong.
 void ReadStruct(Machine& machine, lua_State* L, int index, const Shape& shape, void* place);
 
-// A field's value at `index` into its place; false, with nothing said, when it is not a scalar of the field's kind or
-// does not fit.
-bool ReadScalar(lua_State* L, int index, const Type& type, void* place);
+// A field's value at `index` into its place in the struct at `value`; false, with nothing said, when it is not a scalar
+// of the field's kind or does not fit.
+bool ReadScalar(lua_State* L, int index, const Shape::Slot& slot, void* value);
 
 // The same for a table of exactly this shape whose fields are all in order; false, with nothing said, otherwise.
 bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place);
