@@ -312,6 +312,84 @@ void Shape(benchmark::State& state, const char* statement)
     DestroyNow(object);
 }
 
+// What LuaJIT itself charges for these shapes, in a bare state: a native __index and a native method that make the
+// fewest calls into the C API that any safe binding makes (the key, the userdata and its size, the closure's context),
+// and a table of three fields made in Lua. Each against os.difftime in the same state.
+class Floor {
+public:
+    Floor()
+    {
+        luaL_openlibs(L);
+        luaL_dostring(L, "jit.off()");
+        lua_newuserdata(L, sizeof(RefBase));
+        lua_newtable(L);
+        lua_newuserdata(L, sizeof(void*)); // a context
+        PushClosure(Method);
+        lua_pushcclosure(L, Index, 2);
+        lua_setfield(L, -2, "__index");
+        lua_setmetatable(L, -2);
+        lua_setglobal(L, "o");
+        luaL_dostring(L, "v = setmetatable({x = 1, y = 2, z = 3}, {})");
+    }
+
+    ~Floor() { lua_close(L); }
+    Floor(const Floor&) = delete;
+
+    lua_State* State() const { return L; }
+
+private:
+    void PushClosure(lua_CFunction function)
+    {
+        lua_newuserdata(L, sizeof(void*));
+        lua_pushcclosure(L, function, 1);
+    }
+
+    static bool IsOurs(lua_State* L, int index)
+    {
+        return lua_touserdata(L, index) && lua_objlen(L, index) == sizeof(RefBase);
+    }
+
+    // A method's name gives the method, any other key a boolean.
+    static int Index(lua_State* L)
+    {
+        const char* key = lua_tolstring(L, 2, nullptr);
+        const bool isFound = lua_touserdata(L, lua_upvalueindex(1)) && key;
+        if (key[0] == 'S') // SetActive
+            lua_pushvalue(L, lua_upvalueindex(2));
+        else
+            lua_pushboolean(L, isFound && IsOurs(L, 1));
+        return 1;
+    }
+
+    static int Method(lua_State* L)
+    {
+        const bool isRead = lua_touserdata(L, lua_upvalueindex(1)) && lua_gettop(L) == 2 && IsOurs(L, 1) &&
+                            lua_type(L, 2) == LUA_TBOOLEAN;
+        return isRead && lua_toboolean(L, 2) ? 0 : luaL_error(L, "refused");
+    }
+
+    lua_State* L = luaL_newstate();
+};
+
+void Least(benchmark::State& state, const char* statement)
+{
+    Floor floor;
+    const std::string loop = LoopOf(statement), call = LoopOf("os.difftime(i, 2)");
+    if (luaL_dostring(floor.State(), loop.c_str()) != 0)
+        return state.SkipWithError("the script failed");
+    double least = 1e9, plain = 1e9;
+    for (auto _ : state) {
+        plain = std::min(plain, SecondsOf([&] { luaL_dostring(floor.State(), call.c_str()); }));
+        least = std::min(least, SecondsOf([&] { luaL_dostring(floor.State(), loop.c_str()); }));
+    }
+    state.counters["difftime"] = least / plain;
+    state.counters["ns"] = least / kLoops * 1e9;
+}
+
+BENCHMARK_CAPTURE(Least, Property, "local x = o.activeSelf")->Iterations(7);
+BENCHMARK_CAPTURE(Least, Method, "o:SetActive(true)")->Iterations(7);
+BENCHMARK_CAPTURE(Least, Table, "local x = setmetatable({x = i, y = 2, z = 3}, getmetatable(v))")->Iterations(7);
+
 BENCHMARK_CAPTURE(Shape, IsAlive, "Object.IsAlive(o)")->Iterations(7);
 BENCHMARK_CAPTURE(Shape, ActiveSelf, "local x = o.activeSelf")->Iterations(7);
 BENCHMARK_CAPTURE(Shape, Name, "local x = o.name")->Iterations(7);
