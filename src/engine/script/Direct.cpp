@@ -55,6 +55,10 @@ bool ReadRawRarely(Machine& machine, lua_State* L, int index, const Type& type, 
 {
     switch (type.kind) {
     case Kind::Any:
+        if (const Box* box = BoxAt(L, index)) { // read in place, for the stack keeps the box until the call returns
+            raw.place = &box->value;
+            return true;
+        }
         if (all.isAnyTaken)
             return false;
         raw.place = new (all.anyRoom) Value(ReadAnything(machine, L, index));

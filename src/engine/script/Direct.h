@@ -10,7 +10,7 @@
 namespace vandrel::lua {
 
 // Where the direct way keeps what it has read, with nothing on the heap. A parameter that takes any value is given
-// the one Value.
+// the Value in the userdata of an object or a boxed struct itself, and the one Value here for anything else.
 struct RawArguments {
     RawArgument raw[Function::kMostParameters];
     alignas(std::max_align_t) std::byte structs[Function::kMostParameters][Value::kInlineSize];

@@ -171,6 +171,7 @@ TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember)
         fails("Chest.secret", function() return chest.secret end)
         fails("expected Chest, got userdata", chest.Open, io.stdout)
 
+        assert(Object.IsAlive(chest) and not Object.IsAlive(io.stdout) and not Object.IsAlive(Chest))
         local items = chest.items
         Object.DestroyNow(object)
         assert(not Object.IsAlive(chest))
