@@ -128,9 +128,11 @@ void LearnValueSetter(lua_State* L, const Owner& owner, const Member& member)
         return;
     lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
     lua_rawget(L, kValueSetters);
-    lua_pushvalue(L, kKey);
-    PushValueSetter(*owner.machine, L, member);
-    lua_rawset(L, -3);
+    if (lua_istable(L, -1)) { // it is, for every member of the class
+        lua_pushvalue(L, kKey);
+        PushValueSetter(*owner.machine, L, member);
+        lua_rawset(L, -3);
+    }
     lua_pop(L, 1);
 }
 

@@ -125,6 +125,12 @@ TEST_F(Binding, AValueIsAPlainTableThatNativeCodeCopies)
 
         transform.localPosition = {x = 5}
         equal({transform.localPosition.x, transform.localPosition.y}, {5, 0})
+        local c = Vector3.New(1, 2, 3)
+        c.z = nil
+        transform.localPosition, transform.localRotation = c, Quaternion.Euler(0, 90, 0)
+        equal({transform.localPosition.z, transform.localPosition.y, math.abs(transform.localRotation.y - math.sqrt(0.5)) < 1e-6},
+              {0, 2, true})
+        fails("Transform.localRotation: expected Quaternion, got Vector3", function() transform.localRotation = a end)
         b.y = nil
         equal(b.y, 0)
         b.y = "7"
