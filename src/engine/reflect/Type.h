@@ -35,16 +35,18 @@ struct RawArgument {
     };
 };
 
-// What a direct call gives back: a number, a boolean, a text that the object it came from still holds, or anything
-// else as a Value.
+// What a direct call gives back: a number, a boolean, a text that the object it came from still holds, a reference to
+// an object, or anything else as a Value.
 struct RawResult {
-    enum class Form : uint8_t { None, Number, Boolean, Text, Value };
+    enum class Form : uint8_t { None, Number, Boolean, Text, Object, Value };
 
     RawResult() {}
     RawResult(const RawResult&) = delete;
     ~RawResult()
     {
-        if (form == Form::Value)
+        if (form == Form::Object)
+            object.~RefBase();
+        else if (form == Form::Value)
             value.~Value();
     }
 
@@ -53,6 +55,7 @@ struct RawResult {
         bool boolean;
         double number;
         std::string_view text;
+        RefBase object;
         Value value;
     };
 };

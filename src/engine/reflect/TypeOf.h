@@ -171,6 +171,9 @@ void HoldRaw(RawResult& out, Result&& result)
     } else if constexpr (std::same_as<Plain, std::string> && std::is_lvalue_reference_v<Result>) {
         out.form = RawResult::Form::Text; // what the object holds, which is good until the call has returned
         new (&out.text) std::string_view(result);
+    } else if constexpr (IsRef<Plain>::value) {
+        new (&out.object) RefBase(std::forward<Result>(result));
+        out.form = RawResult::Form::Object;
     } else {
         new (&out.value) Value();
         out.form = RawResult::Form::Value;

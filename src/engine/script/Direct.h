@@ -115,6 +115,7 @@ inline int CallDirectly(Machine& machine, lua_State* L, const Function& function
     case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
     case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
     case RawResult::Form::Text: PushText(L, result.text); return 1;
+    case RawResult::Form::Object: return PushObject(machine, L, result.object, objects), 1;
     case RawResult::Form::Value:
         if (shape)
             return PushStruct(machine, L, *shape, result.value.Address()), 1;
