@@ -84,6 +84,15 @@ bool ReadRawRarely(Machine& machine, lua_State* L, int index, const Type& type, 
     }
 }
 
+int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape)
+{
+    if (shape)
+        return PushStruct(machine, L, *shape, result.Address()), 1;
+    if (result.GetKind() == Kind::Class)
+        return PushObject(machine, L, result.Unchecked<RefBase>(), objects), 1;
+    return PushResult(machine, L, result);
+}
+
 int PushResult(Machine& machine, lua_State* L, const Value& result)
 {
     if (!result.HasValue())

@@ -104,6 +104,9 @@ int PushResult(Machine& machine, lua_State* L, const Value& result);
 // Where the Lua functions of the binding that may give an object keep the weak table of objects.
 constexpr int kObjectsUpvalue = lua_upvalueindex(2);
 
+// Pushes what a direct call gave as a Value: a value type of the shape, an object, or anything else.
+int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape);
+
 // Calls, and pushes the results. `objects` as for PushObject; `shape` is that of the result, when it is a value type.
 inline int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments,
                         int objects = 0, const Shape* shape = nullptr)
@@ -116,12 +119,7 @@ inline int CallDirectly(Machine& machine, lua_State* L, const Function& function
     case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
     case RawResult::Form::Text: PushText(L, result.text); return 1;
     case RawResult::Form::Object: return PushObject(machine, L, result.object, objects), 1;
-    case RawResult::Form::Value:
-        if (shape)
-            return PushStruct(machine, L, *shape, result.value.Address()), 1;
-        if (result.value.GetKind() == Kind::Class)
-            return PushObject(machine, L, result.value.Unchecked<RefBase>(), objects), 1;
-        return PushResult(machine, L, result.value);
+    case RawResult::Form::Value: return PushValueResult(machine, L, result.value, objects, shape);
     }
     return 0;
 }
