@@ -354,7 +354,7 @@ private:
     {
         const char* key = lua_tolstring(L, 2, nullptr);
         const bool isFound = lua_touserdata(L, lua_upvalueindex(1)) && key;
-        if (key[0] == 'S') // SetActive
+        if (key && key[0] == 'S') // SetActive
             lua_pushvalue(L, lua_upvalueindex(2));
         else
             lua_pushboolean(L, isFound && IsOurs(L, 1));
