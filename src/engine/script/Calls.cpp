@@ -155,6 +155,11 @@ namespace {
 
 void PushValueOf(Machine& machine, lua_State* L, const Member& member)
 {
+    if (const Shape* shape = member.form == Member::Form::Field && !member.isStatic && lua_istable(L, kSelf)
+                                 ? ShapeAt(machine, L, kSelf)
+                                 : nullptr;
+        shape && shape->type == member.owner)
+        return PushField(L, kSelf, *shape, member); // a field that the table lacks, which reads as its default
     Value storage;
     void* const self = member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage);
     if (member.form != Member::Form::Field)
@@ -256,18 +261,23 @@ void SetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDi
 
 void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage)
 {
-    if (lua_istable(L, index) && owner.kind == Kind::Struct) {
-        ReadPlace(machine, L, index, owner, storage.Construct(owner));
-        return storage.Address();
-    }
     const Box* box = BoxAt(L, index);
-    if (!box)
-        throw Error("it belongs to an object, not to the class");
-    if (box->value.GetKind() == Kind::Struct)
-        return box->value.Address();
-    if (RefCounted* object = box->value.AsObject())
+    if (owner.kind == Kind::Struct) {
+        if (const Shape* shape = lua_istable(L, index) ? ShapeOf(machine, L, owner) : nullptr;
+            shape && ShapeAt(machine, L, index) == shape) {
+            ReadPlace(machine, L, index, owner, storage.Construct(owner));
+            return storage.Address();
+        }
+        if (box && box->value.HasValue() && &box->value.GetType() == &owner)
+            return box->value.Address();
+    } else if (RefCounted* object = box ? box->value.AsObject() : nullptr; object && object->GetType().IsA(owner)) {
         return object;
-    throw Error("the object has been destroyed");
+    } else if (box && box->value.GetKind() == Kind::Class && box->value.Unchecked<RefBase>().LastType()->IsA(owner)) {
+        throw Error("the object has been destroyed");
+    }
+    if (TypeAt(machine, L, index) == &owner)
+        throw Error("it belongs to an object, not to the class");
+    throw Error("self: expected {}, got {}", owner.name, Describe(machine, L, index));
 }
 
 void PushCallback(Machine& machine, lua_State* L, Value callback)

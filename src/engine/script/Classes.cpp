@@ -22,6 +22,7 @@ struct Owner {
     MemberCache* cache;
     bool isClassTable;
     bool hasValueSetters; // then __newindex is in Lua (Flat.h), and the NewIndex below has kValueSetters
+    const Shape* value;   // of a value type, whose metatable scripts can reach and so hand anything as self
 };
 
 constexpr int kValueSetters = lua_upvalueindex(2); // by a value type's metatable, the table of its setters (Flat.h)
@@ -43,12 +44,29 @@ const KnownMember* Known(lua_State* L, const MemberCache& cache)
     return key ? cache.Find(key) : nullptr;
 }
 
-// An object can change its class, as a transform does. True when its userdata has only now been told.
+// The metatable of an object's class, or of a class table, is sealed, so its closures see only their own userdata or
+// table. A value type's metatable is open: its closures take nothing but a table that has it.
+bool IsOwnSelf(lua_State* L, const Owner& owner)
+{
+    if (!owner.value)
+        return true;
+    const bool isOwn = lua_getmetatable(L, kSelf) && lua_topointer(L, -1) == owner.value->metatableIdentity;
+    lua_settop(L, kNewValue);
+    return isOwn;
+}
+
+[[noreturn]] void RefuseSelf(lua_State* L, const Owner& owner)
+{
+    throw Error("self: expected {}, got {}", owner.type->name, Describe(*owner.machine, L, kSelf));
+}
+
+// An object can change its class, as a transform turns into a rectangle. True when its userdata has only now been
+// given the metatable of the class that it has now.
 bool CatchUpWithClass(Machine& machine, lua_State* L, const Type& known)
 {
     const Box* box = BoxAt(L, kSelf);
     const RefCounted* object = box ? box->value.AsObject() : nullptr;
-    if (!object || &object->GetType() == &known)
+    if (!object || &object->GetType() == &known || !object->GetType().IsA(known))
         return false;
     lua_rawgeti(L, LUA_REGISTRYINDEX, MetatableOf(machine, L, object->GetType()));
     lua_setmetatable(L, kSelf);
@@ -75,7 +93,7 @@ KnownMember& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Mem
 // A key that the cache does not know: learns its member, or gives nil.
 int Find(lua_State* L, const Owner& owner)
 {
-    const auto [machine, type, cache, isClassTable, hasValueSetters] = owner;
+    const auto [machine, type, cache, isClassTable, hasValueSetters, value] = owner;
     const Member* member = MemberNamedByKey(L, *type);
     if (!member) {
         if (CatchUpWithClass(*machine, L, *type))
@@ -101,6 +119,9 @@ int Find(lua_State* L, const Owner& owner)
 int Index(lua_State* L)
 {
     const Owner& owner = ContextOf<Owner>(L);
+    if (!IsOwnSelf(L, owner))
+        return owner.machine->Enter(
+            L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
     const KnownMember* entry = Known(L, *owner.cache);
     if (entry && entry->function != LUA_NOREF) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, entry->function);
@@ -138,7 +159,7 @@ void LearnValueSetter(lua_State* L, const Owner& owner, const Member& member)
 
 int Assign(lua_State* L, const Owner& owner)
 {
-    const auto [machine, type, cache, isClassTable, hasValueSetters] = owner;
+    const auto [machine, type, cache, isClassTable, hasValueSetters, value] = owner;
     const Member* member = MemberNamedByKey(L, *type);
     if (!member)
         throw Error("there is no such member");
@@ -158,6 +179,9 @@ int NewIndex(lua_State* L)
 {
     const Owner& owner = ContextOf<Owner>(L);
     lua_settop(L, kNewValue);
+    if (!IsOwnSelf(L, owner))
+        return owner.machine->Enter(
+            L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
     const KnownMember* entry = Known(L, *owner.cache);
     if (!entry && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type)) {
         lua_settable(L, kSelf);
@@ -175,8 +199,10 @@ int NewIndex(lua_State* L)
 
 int ToString(lua_State* L)
 {
-    const auto [machine, type, cache, isClassTable, hasValueSetters] = ContextOf<Owner>(L);
+    const auto [machine, type, cache, isClassTable, hasValueSetters, value] = ContextOf<Owner>(L);
     const auto text = [&]() -> std::string {
+        if (!IsOwnSelf(L, ContextOf<Owner>(L)))
+            RefuseSelf(L, ContextOf<Owner>(L));
         if (isClassTable)
             return type->name;
         if (lua_istable(L, kSelf))
@@ -186,7 +212,7 @@ int ToString(lua_State* L)
         return hasText ? box->value.ToString() : Describe(*machine, L, kSelf);
     };
     return machine->Enter(
-        L, [&] { return PushText(L, text()), 1; }, [&] { return type->name; });
+        L, [&] { return PushText(L, text()), 1; }, [&] { return type->name + ".__tostring"; });
 }
 
 // Leaves the box empty, not destroyed: another finaliser may still reach it.
@@ -204,7 +230,8 @@ void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClas
     const std::vector<const Shape*> valueSetters =
         isClassTable || type.kind != Kind::Class ? std::vector<const Shape*>() : ValueSetterShapes(machine, L, type);
     lua_newtable(L);
-    const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable, !valueSetters.empty()};
+    const Shape* value = isClassTable ? nullptr : ShapeOf(machine, L, type);
+    const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable, !valueSetters.empty(), value};
     PushContext(L, owner);
     lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
     lua_pushcclosure(L, Index, 2);
@@ -222,7 +249,7 @@ void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClas
     PushContext(L, owner);
     lua_pushvalue(L, -2);
     lua_pushcclosure(L, NewIndex, 2);
-    PushValueDispatch(machine, L, valueSetters);
+    PushValueDispatch(machine, L, type, valueSetters);
     lua_setfield(L, -2, "__newindex");
 }
 
@@ -279,6 +306,7 @@ void PushClassTable(Machine& machine, lua_State* L, const Type& type)
             lua_setfield(L, -2, enumerator.name.c_str());
         }
         PushMetatable(machine, L, type, true);
+        SealMetatable(machine, L, false);
         lua_setmetatable(L, -2);
         machine.typeOfClassTable.Add(lua_topointer(L, -1), &type);
         reference = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -297,7 +325,7 @@ int MetatableOf(Machine& machine, lua_State* L, const Type& type)
     luaL_checkstack(L, LUA_MINSTACK, "nested too deeply");
     PushMetatable(machine, L, type, false);
     if (!shape) // a value type's wrappers ask for its metatable (Flat.h)
-        SealBoxMetatable(machine, L, !type.isTrivial);
+        SealMetatable(machine, L, !type.isTrivial);
     reference = luaL_ref(L, LUA_REGISTRYINDEX);
     if (shape)
         AdoptMetatable(machine, L, *shape, reference);
@@ -331,7 +359,7 @@ void BindRegisteredTypes(Machine& machine, lua_State* L)
     }
 }
 
-void SealBoxMetatable(Machine& machine, lua_State* L, bool needsFinaliser)
+void SealMetatable(Machine& machine, lua_State* L, bool needsFinaliser)
 {
     lua_pushboolean(L, false);
     lua_setfield(L, -2, "__metatable");

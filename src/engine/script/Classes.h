@@ -15,7 +15,7 @@ int MetatableOf(Machine& machine, lua_State* L, const Type& type);
 // Makes a global of every type that is described for scripts.
 void BindRegisteredTypes(Machine& machine, lua_State* L);
 
-// Gives the metatable on top of the stack what every box needs: a finaliser, and a lock against scripts.
-void SealBoxMetatable(Machine& machine, lua_State* L, bool needsFinaliser);
+// Locks the metatable on top of the stack against scripts, and gives it a finaliser where its boxes need one.
+void SealMetatable(Machine& machine, lua_State* L, bool needsFinaliser);
 
 } // namespace vandrel::lua

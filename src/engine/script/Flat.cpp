@@ -5,47 +5,40 @@
 #include "engine/script/Direct.h"
 #include "engine/script/Marshal.h"
 #include "engine/script/Structs.h"
+#include "engine/script/ValueChunks.h"
 
 namespace vandrel::lua {
 namespace {
 
 constexpr int kSelf = 1, kValue = 2, kFirstField = 3;
 
-// The Lua source of a wrapper: `fast` takes the arguments followed by the fields of those that are value types, and
-// gives a value type's result as its fields, from which the wrapper makes the table.
 std::string WrapperSource(const std::vector<const Shape*>& shapes, bool givesValue)
 {
-    std::vector<std::string> names, checks, metatables, fields;
-    checks.push_back(fmt::format("select(\"#\", ...) == {}", shapes.size()));
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const std::string name = fmt::format("a{}", i + 1);
-        names.push_back(name);
-        if (!shapes[i])
+    std::vector<std::string> metatables, arguments, checks, passed;
+    for (size_t i = 1; i <= shapes.size(); ++i)
+        arguments.push_back(fmt::format("a{}", i));
+    passed = arguments;
+    for (size_t i = 1; i <= shapes.size(); ++i) {
+        if (!shapes[i - 1])
             continue;
-        metatables.push_back(fmt::format(", m{}", i + 1));
-        checks.push_back(fmt::format("getmetatable({}) == m{}", name, i + 1));
-        for (const Shape::Slot& slot : shapes[i]->slots)
-            fields.push_back(fmt::format("{}[\"{}\"]", name, slot.field->name));
+        metatables.push_back(fmt::format(", m{}", i));
+        checks.push_back(fmt::format("and getmetatable(a{0}) == m{0}", i));
+        for (const Shape::Slot& slot : shapes[i - 1]->slots)
+            passed.push_back(fmt::format("a{}.{}", i, slot.field->name));
     }
-    const std::string locals = names.empty() ? "" : fmt::format("local {} = ...", Join(names, ", "));
-    names.insert(names.end(), fields.begin(), fields.end());
-    const std::string call = fmt::format(fmt::runtime(givesValue ? "make(fast({}))" : "fast({})"), Join(names, ", "));
-    return fmt::format(R"lua(
-        local fast, general, make, getmetatable, select{} = ...
-        return function(...)
-            {}
-            if {} then return {} end
-            return general(...)
-        end)lua",
-                       Join(metatables, ""), locals, Join(checks, " and "), call);
+    const std::string call = fmt::format("withFields({})", Join(passed, ", "));
+    return Splice(kCallWithFields, {{"metatables", Join(metatables, "")},
+                                    {"arguments", Join(arguments, ", ")},
+                                    {"count", std::to_string(shapes.size())},
+                                    {"checks", Join(checks, " ")},
+                                    {"call", givesValue ? "make(" + call + ")" : call}});
 }
 
-// With `fast` and `general` on top of the stack, leaves the wrapper in their place.
-void MakeWrapper(const Machine& machine, lua_State* L, const std::string& source,
-                 const std::vector<const Shape*>& shapes, const Shape* result)
+// With `withFields` and `general` on top of the stack, leaves the wrapper in their place.
+void MakeWrapper(const Machine& machine, lua_State* L, const Member& member, const std::vector<const Shape*>& shapes,
+                 const Shape* result)
 {
-    if (luaL_loadbuffer(L, source.data(), source.size(), "=values") != 0)
-        throw Error(std::string(TextAt(L, -1)));
+    LoadBindingChunk(L, WrapperSource(shapes, result), SubjectOf(member));
     lua_insert(L, -3);
     if (result)
         lua_rawgeti(L, LUA_REGISTRYINDEX, result->make);
@@ -180,7 +173,7 @@ void WrapForValues(Machine& machine, lua_State* L, const Member& member)
     PushContext(L, Callee(machine, L, member, true));
     lua_pushcclosure(L, CallWithFields, 1);
     lua_insert(L, -2); // fast, general
-    MakeWrapper(machine, L, WrapperSource(shapes, result), shapes, result);
+    MakeWrapper(machine, L, member, shapes, result);
 }
 
 const Shape* ValueSetterShape(Machine& machine, lua_State* L, const Member& member)
@@ -205,36 +198,26 @@ std::vector<const Shape*> ValueSetterShapes(Machine& machine, lua_State* L, cons
     return shapes;
 }
 
-void PushValueDispatch(Machine& machine, lua_State* L, const std::vector<const Shape*>& shapes)
+void PushValueDispatch(Machine& machine, lua_State* L, const Type& type, const std::vector<const Shape*>& shapes)
 {
-    std::vector<std::string> upvalues, branches;
+    std::vector<std::string> setters, branches;
     for (size_t i = 1; i <= shapes.size(); ++i) {
-        upvalues.push_back(fmt::format("s{}, m{}", i, i));
+        setters.push_back(fmt::format(", s{0}, m{0}", i));
         std::vector<std::string> fields;
         for (const Shape::Slot& slot : shapes[i - 1]->slots)
-            fields.push_back(fmt::format("value[\"{}\"]", slot.field->name));
-        branches.push_back(fmt::format(R"lua(
-            set = s{0}[key]
-            if set ~= nil then
-                if getmetatable(value) == m{0} then return set(self, value, {1}) end
-                return fallback(self, key, value)
-            end)lua",
-                                       i, Join(fields, ", ")));
+            fields.push_back(fmt::format("value.{}", slot.field->name));
+        branches.push_back(Splice(kSetValueBranch, {{"i", std::to_string(i)}, {"fields", Join(fields, ", ")}}));
     }
-    const std::string source = fmt::format(R"lua(
-        local fallback, getmetatable, {} = ...
-        return function(self, key, value)
-            local set{}
-            return fallback(self, key, value)
-        end)lua",
-                                           Join(upvalues, ", "), Join(branches, ""));
     luaL_checkstack(L, 2 * static_cast<int>(shapes.size()) + 4, "nested too deeply");
+    // settersByShape, general
     const int settersByShape = lua_gettop(L) - 1;
-    if (luaL_loadbuffer(L, source.data(), source.size(), "=values") != 0)
-        throw Error(std::string(TextAt(L, -1)));
+    LoadBindingChunk(L, Splice(kSetValue, {{"setters", Join(setters, "")}, {"branches", Join(branches, "")}}),
+                     type.name + ".__newindex");
     lua_insert(L, settersByShape);
+    // chunk, settersByShape, general
     machine.PushBaseFunction(L, "getmetatable");
     for (const Shape* shape : shapes) {
+        // ..., setters, metatable; and settersByShape[metatable] = setters
         lua_newtable(L);
         lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
         lua_pushvalue(L, -2);
@@ -242,6 +225,7 @@ void PushValueDispatch(Machine& machine, lua_State* L, const std::vector<const S
         lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
     }
     lua_remove(L, settersByShape + 1);
+    // chunk, general, getmetatable, s1, m1, ...
     lua_call(L, 2 + 2 * static_cast<int>(shapes.size()), 1);
 }
 

@@ -28,6 +28,6 @@ void PushValueSetter(Machine& machine, lua_State* L, const Member& member);
 
 // With a table and the general __newindex on top of the stack, leaves the Lua __newindex in their place. The table
 // will map each shape's metatable to the table of its setters, which starts empty.
-void PushValueDispatch(Machine& machine, lua_State* L, const std::vector<const Shape*>& shapes);
+void PushValueDispatch(Machine& machine, lua_State* L, const Type& type, const std::vector<const Shape*>& shapes);
 
 } // namespace vandrel::lua

@@ -133,10 +133,33 @@ void Machine::Unreference(int reference)
         luaL_unref(idle, LUA_REGISTRYINDEX, reference);
 }
 
+namespace {
+
+// Where the script stands that called into native code: the nearest caller that is not the binding's own Lua.
+void PushScriptPlace(lua_State* L)
+{
+    lua_Debug place;
+    for (int level = 1; lua_getstack(L, level, &place); ++level) {
+        lua_getinfo(L, "S", &place);
+        if (!std::string_view(place.source).starts_with(kBindingChunk))
+            return luaL_where(L, level);
+    }
+    lua_pushliteral(L, "");
+}
+
+} // namespace
+
+void LoadBindingChunk(lua_State* L, std::string_view source, std::string_view serves)
+{
+    const std::string name = fmt::format("{}{}", kBindingChunk, serves);
+    if (luaL_loadbuffer(L, source.data(), source.size(), name.c_str()) != 0)
+        throw Error(std::string(TextAt(L, -1)));
+}
+
 void Machine::PushError(lua_State* L, const std::string& subject, const char* what)
 {
     lua_settop(L, 0);
-    luaL_where(L, 1);
+    PushScriptPlace(L);
     PushText(L, fmt::format("{}: {}", subject, what));
     lua_concat(L, 2);
 }

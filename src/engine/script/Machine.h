@@ -74,9 +74,10 @@ private:
 struct Shape {
     struct Slot {
         const Member* field;
-        int key;       // the field's name, as a registry reference
-        size_t offset; // of the field in the struct, which is trivial
-        bool isSingle; // a float of four bytes, which most fields are
+        int key;          // the field's name, as a registry reference
+        size_t offset;    // of the field in the struct, which is trivial
+        bool isSingle;    // a float of four bytes, which most fields are
+        double byDefault; // what the field holds in the type's default, and reads as where a table lacks it
 
         void* In(void* value) const { return static_cast<std::byte*>(value) + offset; }
     };
@@ -192,6 +193,11 @@ struct Anchor {
     const void* identity;
     int reference;
 };
+
+// The binding's own Lua is loaded as chunks named after what they serve, behind this mark; an error points past them,
+// at the script that called.
+inline constexpr std::string_view kBindingChunk = "=binding ";
+void LoadBindingChunk(lua_State* L, std::string_view source, std::string_view serves);
 
 inline void PushText(lua_State* L, std::string_view text)
 {

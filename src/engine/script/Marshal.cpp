@@ -140,7 +140,17 @@ void ReadFields(Machine& machine, lua_State* L, int index, const Type& type, voi
         const Member* member = lua_type(L, -2) == LUA_TSTRING ? FindForScripts(type, TextAt(L, -2)) : nullptr;
         if (!member || member->form != Member::Form::Field || member->isStatic)
             throw Error("expected {}, got a table with other keys", type.name);
-        ReadTop(machine, L, *member->type, member->Address(value));
+        ReadField(machine, L, lua_gettop(L), *member, member->Address(value));
+        lua_pop(L, 1);
+    }
+}
+
+void ReadField(Machine& machine, lua_State* L, int index, const Member& field, void* place)
+{
+    try {
+        ReadPlace(machine, L, index, *field.type, place);
+    } catch (const Error& fault) {
+        throw Error("{}.{}: {}", field.owner->name, field.name, fault.what());
     }
 }
 

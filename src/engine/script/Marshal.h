@@ -39,6 +39,9 @@ void ReadPlace(Machine& machine, lua_State* L, int index, const Type& type, void
 // A struct from a plain table of its fields, {x = 1, y = 2}.
 void ReadFields(Machine& machine, lua_State* L, int index, const Type& type, void* value);
 
+// A struct's field; what was wrong names the field.
+void ReadField(Machine& machine, lua_State* L, int index, const Member& field, void* place);
+
 // Fills an empty value, or throws what was expected and what came.
 void ReadAnyKindInto(Machine& machine, lua_State* L, int index, const Type& type, Value& into);
 Value Read(Machine& machine, lua_State* L, int index, const Type& type);

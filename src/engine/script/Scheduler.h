@@ -8,6 +8,11 @@ namespace vandrel::lua {
 // Takes a function that logs a message and its traceback. Gives the update, late-update and fixed-update ticks.
 inline constexpr std::string_view kScheduler = R"lua(
 local report, Time = ..., Time
+-- What scripts put in the place of these later changes nothing here.
+local _G, error, ipairs, setmetatable, tostring, type, xpcall = _G, error, ipairs, setmetatable, tostring, type, xpcall
+local create, resume, running, status, yield =
+    coroutine.create, coroutine.resume, coroutine.running, coroutine.status, coroutine.yield
+local traceback = debug.traceback
 
 local function expect(subject, value, wanted)
     if type(value) ~= wanted then
@@ -22,7 +27,7 @@ local function publish(name, members)
 end
 
 local function reportHere(message)
-    report(tostring(message), debug.traceback("", 2):sub(2))
+    report(tostring(message), traceback("", 2):sub(2))
 end
 
 -- Frame. A list is replaced, never changed, so a handler may add and remove handlers while it runs.
@@ -69,28 +74,28 @@ local update, lateUpdate, fixedUpdate = newEvent("OnUpdate"), newEvent("OnLateUp
 local Routine, queue, states = {}, {}, {}
 local ROUNDING = 1e-6
 
-local function resume(thread, ...)
+local function proceed(thread, ...)
     local state = states[thread]
     state.due = 0
-    local ok, message = coroutine.resume(thread, ...)
-    if not ok then report(tostring(message), debug.traceback(thread)) end
+    local ok, message = resume(thread, ...)
+    if not ok then report(tostring(message), traceback(thread)) end
     state.frame = Time.frameCount
-    if coroutine.status(thread) == "dead" then states[thread] = nil end
+    if status(thread) == "dead" then states[thread] = nil end
 end
 
 local function suspend(subject, due)
-    local thread = coroutine.running()
+    local thread = running()
     if not thread then error(subject .. ": it only works inside Routine.Start", 3) end
     if states[thread] then states[thread].due = due end
-    coroutine.yield()
+    yield()
 end
 
 function Routine.Start(body, ...)
     expect("Routine.Start", body, "function")
-    local thread = coroutine.create(body)
+    local thread = create(body)
     states[thread] = {}
     queue[#queue + 1] = thread
-    resume(thread, ...)
+    proceed(thread, ...)
     return thread
 end
 
@@ -112,7 +117,7 @@ local function resumeDue()
     local now, frame = Time.time + ROUNDING, Time.frameCount
     for i = 1, #queue do
         local state = states[queue[i]]
-        if state and state.frame ~= frame and not (now < state.due) then resume(queue[i]) end
+        if state and state.frame ~= frame and not (now < state.due) then proceed(queue[i]) end
     end
     local kept = 0
     for i = 1, #queue do

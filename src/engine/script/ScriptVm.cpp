@@ -90,6 +90,8 @@ ScriptVm::ScriptVm(std::shared_ptr<const ScriptLoader> files)
         ReplacePrint(L);
         ReplaceSearchers(*machine, L, loader);
     }));
+    // Scripts run interpreted in a 64-bit process, as they do on the phones that the game is made for, so that what is
+    // measured here is what players get: compiled traces would hide the cost of each call into native code.
     if constexpr (sizeof(void*) == 8)
         Run("jit.off()", "start");
 }
@@ -121,7 +123,7 @@ void ScriptVm::Bind()
     Require(machine->Protect([&](lua_State* L) {
         lua::BindRegisteredTypes(*machine, L);
         lua_settop(L, 0);
-        LoadChunk(L, lua::kScheduler, "scheduler");
+        lua::LoadBindingChunk(L, lua::kScheduler, "Frame and Routine");
         lua::Push(*machine, L, report);
         lua_call(L, 1, 3);
         for (int index = 1; ScriptFunction * tick : {&onUpdate, &onLateUpdate, &onFixedUpdate})

@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/script/Classes.h"
 #include "engine/script/Marshal.h"
+#include "engine/script/ValueChunks.h"
 
 namespace vandrel::lua {
 namespace {
@@ -29,19 +30,16 @@ std::vector<const Member*> ScalarFieldsOf(const Type& type)
     return coversAll ? fields : std::vector<const Member*>();
 }
 
-// A table constructor in Lua fills a new table faster than native code can, one field at a time.
 int CompileMake(const Machine& machine, lua_State* L, const Shape& shape)
 {
     std::vector<std::string> parameters, fields;
     for (const Shape::Slot& slot : shape.slots) {
-        parameters.push_back(fmt::format("a{}", parameters.size()));
+        parameters.push_back(fmt::format("a{}", parameters.size() + 1));
         fields.push_back(fmt::format("[\"{}\"] = {}", slot.field->name, parameters.back()));
     }
-    const std::string source = fmt::format(
-        "local setmetatable, metatable = ...; return function({}) return setmetatable({{{}}}, metatable) end",
-        Join(parameters, ", "), Join(fields, ", "));
-    if (luaL_loadbuffer(L, source.data(), source.size(), "=struct") != 0)
-        throw Error(std::string(TextAt(L, -1)));
+    const std::string source =
+        Splice(kMakeValue, {{"parameters", Join(parameters, ", ")}, {"fields", Join(fields, ", ")}});
+    LoadBindingChunk(L, source, shape.type->name + ".table");
     machine.PushBaseFunction(L, "setmetatable");
     lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
     lua_call(L, 2, 1);
@@ -60,12 +58,23 @@ Shape& MakeShape(Machine& machine, lua_State* L, const Type& type)
         const auto offset = static_cast<size_t>(static_cast<std::byte*>(field->Address(probe.Address())) -
                                                 static_cast<std::byte*>(probe.Address()));
         const bool isSingle = field->type->kind == Kind::Float && field->type->operations->size == sizeof(float);
-        shape.slots.push_back({field, luaL_ref(L, LUA_REGISTRYINDEX), offset, isSingle});
+        const double byDefault = field->type->kind == Kind::Bool
+                                     ? *static_cast<const bool*>(field->Address(probe.Address()))
+                                     : field->type->ReadNumber(field->Address(probe.Address()));
+        shape.slots.push_back({field, luaL_ref(L, LUA_REGISTRYINDEX), offset, isSingle, byDefault});
     }
     if (shape.slots.empty())
         return shape;
     MetatableOf(machine, L, type); // which calls AdoptMetatable
     return shape;
+}
+
+void WriteDefault(const Shape::Slot& slot, void* place)
+{
+    if (slot.field->type->kind == Kind::Bool)
+        *static_cast<bool*>(place) = slot.byDefault != 0;
+    else
+        slot.field->type->WriteNumber(place, slot.byDefault);
 }
 
 void PushScalar(lua_State* L, const Shape::Slot& slot, const void* value)
@@ -85,6 +94,8 @@ bool ReadScalar(lua_State* L, int index, const Shape::Slot& slot, void* value)
 {
     void* const place = slot.In(value);
     const Type& type = *slot.field->type;
+    if (lua_isnil(L, index)) // a field that the table lacks
+        return WriteDefault(slot, place), true;
     if (!slot.isSingle && type.kind == Kind::Bool) {
         if (lua_type(L, index) != LUA_TBOOLEAN)
             return false;
@@ -155,6 +166,22 @@ int PushFields(lua_State* L, const Shape& shape, const void* value)
     return count;
 }
 
+void PushField(lua_State* L, int index, const Shape& shape, const Member& field)
+{
+    for (const Shape::Slot& slot : shape.slots) {
+        if (slot.field != &field)
+            continue;
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
+        lua_rawget(L, index);
+        if (!lua_isnil(L, -1))
+            return;
+        lua_pop(L, 1);
+        return field.type->kind == Kind::Bool ? lua_pushboolean(L, slot.byDefault != 0)
+                                              : lua_pushnumber(L, slot.byDefault);
+    }
+    lua_pushnil(L);
+}
+
 void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value)
 {
     luaL_checkstack(L, 2, "nested too deeply");
@@ -177,7 +204,7 @@ void ReadStruct(Machine& machine, lua_State* L, int index, const Shape& shape, v
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
         if (!lua_isnil(L, -1)) // a field that a script has taken out keeps its default, as in a plain table
-            ReadPlace(machine, L, lua_gettop(L), *slot.field->type, slot.In(place));
+            ReadField(machine, L, lua_gettop(L), *slot.field, slot.In(place));
         lua_pop(L, 1);
     }
 }

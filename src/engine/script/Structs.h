@@ -23,6 +23,9 @@ void PushStruct(Machine& machine, lua_State* L, const Shape& shape, const void* 
 // Pushes a struct's fields, in order, and gives their count.
 int PushFields(lua_State* L, const Shape& shape, const void* value);
 
+// Pushes a field of the table at `index`, which has the shape's metatable: what it holds, or the field's default.
+void PushField(lua_State* L, int index, const Shape& shape, const Member& field);
+
 // Writes a struct's fields into the table at `index`.
 void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value);
 

@@ -64,7 +64,7 @@ int View::Metatable(Machine& machine, lua_State* L)
         push(machine, L);
         lua_setfield(L, -2, name);
     }
-    SealBoxMetatable(machine, L, true);
+    SealMetatable(machine, L, true);
     return machine.viewMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 

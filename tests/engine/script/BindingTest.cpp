@@ -24,6 +24,7 @@ struct Chest : Component {
             .Field("stages", &Chest::stages)
             .Field("appraise", &Chest::appraise)
             .Field("opened", &Chest::opened)
+            .Field("tint", &Chest::tint)
             .Field("kept", &kept)
             .Field("kLimit", &kLimit)
             .Property("secret", nullptr, [](Chest& self, uint8_t value) { self.weight = value; })
@@ -50,6 +51,7 @@ struct Chest : Component {
     std::optional<std::vector<int>> stages;
     std::function<int(int)> appraise;
     Event<int> opened;
+    Color32 tint;
     static inline ScriptFunction kept;
     static constexpr int kLimit = 9;
 };
@@ -138,7 +140,7 @@ TEST_F(Binding, AValueIsAPlainTableThatNativeCodeCopies)
 
         fails("Transform.localPosition: expected Vector3, got Vector2", function() transform.localPosition = Vector2.New() end)
         fails("Transform.localPosition: expected Vector3, got a table with other keys", function() transform.localPosition = {w = 1} end)
-        fails("Transform.localPosition: expected number, got string", function() transform.localPosition = {x = "a"} end)
+        fails("Transform.localPosition: Vector3.x: expected number, got string", function() transform.localPosition = {x = "a"} end)
         fails("Vector3.w: there is no such member", function() b.w = 1 end)
         fails("Vector3.x: expected number, got boolean", function() b.x = nil; b.x = true end)
         fails("Color32.New: argument 1: 300 does not fit", Color32.New, 300, 0, 0, 0)
@@ -157,6 +159,71 @@ TEST_F(Binding, ValueTypesKeepWorkingWhenScriptsReplaceTheBaseLibrary)
         setmetatable, getmetatable, select = unpack(base)
         equal({rect:Contains(inside), object.transform.localScale.y}, {true, 2})
     )lua");
+}
+
+TEST_F(Binding, AValueIsCheckedWhereItCrossesIntoNativeCode)
+{
+    Lua(R"lua(
+        local transform, line = object.transform, function() return debug.getinfo(2, "l").currentline end
+        local function wrong(field, value, kind)
+            local made = (kind or Vector3).New()
+            made[field] = value
+            return made
+        end
+        local v, w = wrong("x", true), wrong("x", "abc")
+        w.y = nil
+        fails("BindingTest.cpp:" .. line() .. ": Transform.localPosition: Vector3.x: expected number, got boolean", function() transform.localPosition = v end)
+        fails("BindingTest.cpp:" .. line() .. ": Transform.localPosition: Vector3.x: expected number, got string", function() transform.localPosition = w end)
+        fails("BindingTest.cpp:" .. line() .. ": Chest.tint: Color32.r: 300 does not fit", function() chest.tint = wrong("r", 300, Color32) end)
+        fails("BindingTest.cpp:" .. line() .. ": Vector3.Distance: argument 1: Vector3.x: expected number, got boolean", function() local _ = Vector3.Distance(v, w) end)
+        fails("BindingTest.cpp:" .. line() .. ": Vector3.__add: self: Vector3.x: expected number, got boolean", function() local _ = v + v end)
+        fails("Vector3.x: 1e+300 does not fit", function() transform.localPosition = wrong("x", 1e300) end)
+
+        -- A field that the table lacks reads as its default on every way, whatever the other fields hold.
+        local rotation = Quaternion.Euler(0, 90, 0)
+        rotation.w = nil
+        equal({w.y, rotation.w}, {0, 1})
+        transform.localRotation = rotation
+        local first = transform.localRotation.w -- the written rotation is normalised
+        transform.localRotation = rotation
+        equal(transform.localRotation.w, first)
+        near(first, math.sqrt(2 / 3))
+        chest.tint = {r = 5}
+        equal({chest.tint.r, chest.tint.a}, {5, Color32.New().a})
+    )lua");
+}
+
+TEST_F(Binding, AValueTypesMetatableServesOnlyItsOwnTables)
+{
+    Lua(R"lua(
+        local vector, opened = getmetatable(Vector3.New()), chest.opened
+        fails("Vector3.z: self: expected Vector3, got SceneObject", vector.__newindex, object, "z", 1)
+        fails("Rect.height: self: expected Rect, got SceneObject", getmetatable(Rect.New()).__index, object, "height")
+        fails("Vector3.nonexistent: self: expected Vector3, got", vector.__index, opened, "nonexistent")
+        fails("Vector3.x: self: expected Vector3, got Vector2", vector.__index, Vector2.New(), "x")
+        fails("Vector3.__tostring: self: expected Vector3, got Chest", vector.__tostring, chest)
+        equal({object.name, getmetatable(SceneObject), type(opened.Add)}, {"box", false, "function"})
+        fails("protected metatable", setmetatable, Chest, {})
+    )lua");
+}
+
+TEST_F(Binding, TheSchedulerKeepsTheFunctionsThatItFoundAtStart)
+{
+    Lua(R"lua(
+        ticks, resumed = 0, false
+        Frame.OnUpdate(function() ticks = ticks + 1 end)
+        Routine.Start(function() Routine.NextFrame(); resumed = true end)
+        local function broken() error("replaced") end
+        saved = {ipairs, type, tostring, xpcall, setmetatable, coroutine}
+        ipairs, type, tostring, xpcall, setmetatable = broken, broken, broken, broken, broken
+        coroutine = {resume = broken, status = broken, running = broken, yield = broken}
+    )lua");
+    RunFrames(2);
+    Lua(R"lua(
+        ipairs, type, tostring, xpcall, setmetatable, coroutine = unpack(saved)
+        equal({ticks, resumed}, {2, true})
+    )lua");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember)

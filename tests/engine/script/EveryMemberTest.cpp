@@ -111,5 +111,79 @@ TEST_F(EveryMember, SurvivesWrongArgumentsAndNamesItself)
     TakeErrors();
 }
 
+// Every function that a script can reach through a value's metatable, and every method, handed a self of another
+// kind. None may take it for its own: each refuses it by name, and every self is whole afterwards.
+constexpr std::string_view kWrongSelves = R"lua(
+    local probe = SceneObject.New("probe")
+    local button = probe:AddComponent(Button)
+    local view, vector, colour = button.onClick, Vector3.New(1, 2, 3), Color32.New(1, 2, 3, 4)
+    local objects = {probe, probe.transform, button}
+    local others = {view, vector, colour, Rect.New(), {}, SceneObject, Vector3, io.stdout, 1, "text", print}
+    local metatables = {}
+    for _, self in ipairs(objects) do others[#others + 1] = self end
+    for i, self in ipairs(others) do metatables[i] = getmetatable(self) end
+
+    local function expectRefusal(subject, action, ...)
+        local ok, message = pcall(action, ...)
+        assert(not ok, subject .. " took a self of another kind")
+        assert(tostring(message):find(subject, 1, true), ("%s is not named in: %s"):format(subject, message))
+    end
+
+    -- `value` is a value of the class's type, when it is a struct.
+    function AbuseSelves(class, value, members, methods)
+        local own = value ~= nil and getmetatable(value)
+        for i, self in ipairs(others) do
+            local isObject = i > #others - #objects
+            if type(own) == "table" and metatables[i] ~= own then
+                for entry, action in pairs(own) do
+                    if type(action) == "function" then
+                        for _, key in ipairs(members) do
+                            expectRefusal(tostring(class) .. ".", action, self, key, vector)
+                        end
+                    end
+                end
+            end
+            if metatables[i] ~= own and not (value == nil and isObject) then
+                for _, name in ipairs(methods) do
+                    expectRefusal(tostring(class) .. "." .. name, class[name], self, vector, vector)
+                end
+            end
+        end
+    end
+
+    function CheckWhole()
+        for i, self in ipairs(others) do assert(rawequal(getmetatable(self), metatables[i]), tostring(self)) end
+        view:Add(function() end)
+        equal({probe.name, button.sceneObject.name, probe.transform.position.x, #tostring(io.stdout) > 0},
+              {"probe", "probe", 0, true})
+        equal({vector.x, vector.y, vector.z, colour.r, colour.a}, {1, 2, 3, 1, 4})
+    end
+)lua";
+
+TEST_F(EveryMember, RefusesASelfOfAnotherKind)
+{
+    Lua(kWrongSelves);
+    const ScriptFunction abuse = Vm().FindFunction("AbuseSelves");
+    int tried = 0;
+    for (const Type* type : Types::Registered()) {
+        if (!type->isGlobal || (type->kind != Kind::Class && type->kind != Kind::Struct))
+            continue;
+        std::vector<std::string> members{"nonexistent"}, methods;
+        for (const Member& member : type->members) {
+            if (!member.Allows(Access::Scripts))
+                continue;
+            members.push_back(member.name);
+            if (std::ranges::any_of(member.overloads, &Function::isMethod))
+                methods.push_back(member.name);
+        }
+        const Value value = type->kind == Kind::Struct ? Value::DefaultOf(*type) : Value();
+        std::cerr << type->name << std::endl;
+        EXPECT_TRUE(abuse(type, value, members, methods)) << TakeErrors().back();
+        ++tried;
+    }
+    EXPECT_GT(tried, 50);
+    Lua("CheckWhole()");
+}
+
 } // namespace
 } // namespace vandrel::test
