@@ -177,13 +177,16 @@ bool Type::WriteNumber(void* place, double number) const
     if (kind == Kind::Float && operations->size == sizeof(double))
         return Store(place, number);
     if (kind == Kind::Float)
-        return !(std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max()) &&
-               Store(place, static_cast<float>(number));
+        return FitsSingle(number) && Store(place, static_cast<float>(number));
+    const double whole = std::trunc(number);
+    return HoldsWhole(whole) && WithInteger(*this, [&]<class I>(I) { return Store(place, static_cast<I>(whole)); });
+}
+
+bool Type::HoldsWhole(double whole) const
+{
     return WithInteger(*this, [&]<class I>(I) {
         using Limits = std::numeric_limits<I>;
-        const double whole = std::trunc(number);
-        return whole >= static_cast<double>(Limits::min()) && whole < static_cast<double>(Limits::max() / 2 + 1) * 2 &&
-               Store(place, static_cast<I>(whole));
+        return whole >= static_cast<double>(Limits::min()) && whole < static_cast<double>(Limits::max() / 2 + 1) * 2;
     });
 }
 

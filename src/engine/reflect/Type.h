@@ -3,7 +3,9 @@
 
 #include "engine/reflect/Value.h"
 
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -147,6 +149,12 @@ struct Enumerator {
     int64_t value;
 };
 
+// A float of four bytes takes any number within its range, and the infinities and NaN.
+inline bool FitsSingle(double number)
+{
+    return !(std::abs(number) > std::numeric_limits<float>::max()) || std::isinf(number);
+}
+
 class Type : public Storage {
 public:
     // As scripts and files spell it: "EventTriggerListener.UIEvent".
@@ -193,6 +201,7 @@ public:
     double ReadNumber(const void* place) const;
     int64_t ReadInteger(const void* place) const;
     bool WriteNumber(void* place, double number) const;
+    bool HoldsWhole(double whole) const; // an integer or enumeration, for a number without a fraction
     bool WriteInteger(void* place, int64_t number) const;
 
     const Enumerator* FindEnumerator(std::string_view enumeratorName) const;

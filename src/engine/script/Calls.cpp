@@ -1,13 +1,10 @@
 #include "engine/script/Calls.h"
 
 #include "engine/base/Strings.h"
-#include "engine/script/Classes.h"
-#include "engine/script/Direct.h"
-#include "engine/script/Flat.h"
+#include "engine/script/CallsWithFields.h"
 #include "engine/script/IgnoredArguments.h"
-#include "engine/script/Marshal.h"
-#include "engine/script/Structs.h"
-#include "engine/script/View.h"
+#include "engine/script/ValueTables.h"
+#include "engine/script/ValueViews.h"
 
 #include <algorithm>
 
@@ -67,18 +64,11 @@ void ReadArguments(Machine& machine, lua_State* L, const Function& function, siz
             if (i >= function.required && (i >= given || lua_isnil(L, index)))
                 arguments.Append() = function.DefaultFor(i);
             else
-                ReadInto(machine, L, index, *function.parameters[i], arguments.Append());
+                ReadValue(machine, L, index, *function.parameters[i], arguments.Append());
         }
     } catch (const Error& fault) {
         RefuseArgument(function, arguments.Count(), fault);
     }
-}
-
-int InvokeAndPush(Machine& machine, lua_State* L, const Function& function, Arguments& arguments)
-{
-    Value result;
-    function.Invoke(arguments.Data(), result);
-    return PushResult(machine, L, result);
 }
 
 // 0 when it cannot take the arguments.
@@ -116,27 +106,20 @@ int ScoreOf(Machine& machine, lua_State* L, const Function& function, size_t giv
     throw Error("no form of it takes ({})", Join(kinds, ", "));
 }
 
-} // namespace
-
-int CallGenerally(Machine& machineOf, const Member& memberOf, lua_State* L)
+Value Invoke(Machine& machine, const Member& member, lua_State* L)
 {
-    Machine* const machine = &machineOf;
-    const Member* const member = &memberOf;
-    const auto call = [&] {
-        const auto given = static_cast<size_t>(lua_gettop(L));
-        const Function& function =
-            member->overloads.size() == 1 ? member->overloads.front() : ChooseOverload(*machine, L, *member, given);
-        Arguments arguments;
-        ReadArguments(*machine, L, function, given, arguments);
-        return InvokeAndPush(*machine, L, function, arguments);
-    };
-    return machine->Enter(L, call, [&] { return SubjectOf(*member); });
+    const auto given = static_cast<size_t>(lua_gettop(L));
+    const Function& function =
+        member.overloads.size() == 1 ? member.overloads.front() : ChooseOverload(machine, L, member, given);
+    Arguments arguments;
+    ReadArguments(machine, L, function, given, arguments);
+    Value result;
+    function.Invoke(arguments.Data(), result);
+    return result;
 }
 
-namespace {
-
-// Every call from a script comes through here. Arguments that are exactly what their parameters take go the direct
-// way; the general way converts the others, fills in defaults, chooses overloads and explains what it refuses.
+// The closure of every described function that scripts call, but for those that take value types, which a Lua
+// wrapper calls (CallsWithFields.h). Arguments that are exactly what their parameters take go the direct way.
 [[gnu::flatten]] int CallMember(lua_State* L)
 {
     const Callee& callee = ContextOf<Callee>(L);
@@ -151,43 +134,6 @@ namespace {
                 [&] { return SubjectOf(*callee.member); });
     }
     return CallGenerally(*callee.machine, *callee.member, L);
-}
-
-void PushValueOf(Machine& machine, lua_State* L, const Member& member)
-{
-    if (const Shape* shape = member.form == Member::Form::Field && !member.isStatic && lua_istable(L, kSelf)
-                                 ? ShapeAt(machine, L, kSelf)
-                                 : nullptr;
-        shape && shape->type == member.owner)
-        return PushField(L, kSelf, *shape, member); // a field that the table lacks, which reads as its default
-    Value storage;
-    void* const self = member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage);
-    if (member.form != Member::Form::Field)
-        Push(machine, L, member.Get(self));
-    else if (View::Suits(*member.type) && (member.isStatic || member.owner->kind == Kind::Class))
-        View::PushField(machine, L, member, static_cast<RefCounted*>(self));
-    else
-        Push(machine, L, *member.type, member.Address(self));
-}
-
-// Reads the object or struct at kSelf into the first raw argument; false when the general way has to look at it.
-bool ReadRawSelf(Machine& machine, lua_State* L, const Member& member, const Function& accessor,
-                 RawArguments& arguments)
-{
-    return member.isStatic ||
-           ReadRaw(machine, L, kSelf, *accessor.parameters.front(), arguments.raw[0], arguments.structs[0], arguments);
-}
-
-void WriteValueOf(Machine& machine, lua_State* L, const Member& member, int valueIndex)
-{
-    if (!member.isWritable)
-        throw Error("it is read-only");
-    const bool isField = member.form == Member::Form::Field;
-    Value value = Read(machine, L, valueIndex, isField ? *member.type : *member.setter.parameters.back());
-    Value storage;
-    member.Set(member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage), std::move(value));
-    if (const Shape* shape = lua_istable(L, kSelf) ? ShapeOf(machine, L, *member.owner) : nullptr)
-        StoreStruct(L, kSelf, *shape, storage.Address()); // the table holds the struct that has changed
 }
 
 // The callback is the second upvalue, and stands to its caller as an object stands to a method.
@@ -206,16 +152,68 @@ int CallCallback(lua_State* L)
         Arguments arguments;
         arguments.Append() = callback;
         ReadArguments(machine, L, function, static_cast<size_t>(lua_gettop(L)), arguments);
-        return InvokeAndPush(machine, L, function, arguments);
+        Value result;
+        function.Invoke(arguments.Data(), result);
+        return PushResult(machine, L, result);
     };
     return machine.Enter(L, call, [] { return "a native callback"; });
 }
 
+bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)
+{
+    if (member.form == Member::Form::Field) { // a number or boolean field of an object, which is read in place
+        const Kind kind = member.type->kind;
+        return !member.isStatic && member.owner->kind == Kind::Class &&
+               (kind == Kind::Float || kind == Kind::Integer || kind == Kind::Enum || kind == Kind::Bool);
+    }
+    return member.form == Member::Form::Property && member.isReadable && TakesDirectly(machine, L, member.getter);
+}
+
+bool SetsDirectly(Machine& machine, lua_State* L, const Member& member)
+{
+    return member.form == Member::Form::Property && member.isWritable && member.owner->kind == Kind::Class &&
+           TakesDirectly(machine, L, member.setter);
+}
+
 } // namespace
 
-std::string SubjectOf(const Member& member)
+Callee::Callee(Machine& machine, lua_State* L, const Member& member, bool isDirect)
+    : machine(&machine), member(&member), direct(isDirect ? &member.overloads.front() : nullptr),
+      result(direct ? ShapeOf(machine, L, *direct->result) : nullptr), count(0), steps{}
 {
-    return member.owner->name + "." + member.name;
+    if (direct)
+        for (const Type* parameter : direct->parameters)
+            steps[count++] = StepOf(machine, L, *parameter);
+}
+
+bool TakesDirectly(Machine& machine, lua_State* L, const Function& function)
+{
+    return function.direct && std::ranges::all_of(function.parameters, [&](const Type* parameter) {
+               return StepOf(machine, L, *parameter).form != Step::Form::None;
+           });
+}
+
+int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape)
+{
+    if (shape)
+        return PushValueTable(L, *shape, result.Address()), 1;
+    if (result.GetKind() == Kind::Class)
+        return PushObject(machine, L, result.Unchecked<RefBase>(), objects), 1;
+    return PushResult(machine, L, result);
+}
+
+int CallGenerally(Machine& machine, const Member& member, lua_State* L)
+{
+    return machine.Enter(
+        L, [&] { return PushResult(machine, L, Invoke(machine, member, L)); }, [&] { return SubjectOf(member); });
+}
+
+Value InvokeGenerally(Machine& machine, const Member& member, lua_State* L)
+{
+    Value result;
+    machine.Enter(
+        L, [&] { return result = Invoke(machine, member, L), 0; }, [&] { return SubjectOf(member); });
+    return result;
 }
 
 void PushFunction(Machine& machine, lua_State* L, const Member& member)
@@ -228,35 +226,28 @@ void PushFunction(Machine& machine, lua_State* L, const Member& member)
         WrapForValues(machine, L, member);
 }
 
-bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)
+void PushCallback(Machine& machine, lua_State* L, Value callback)
 {
-    if (member.form == Member::Form::Field)
-        return IsDirectField(member);
-    return member.form == Member::Form::Property && member.isReadable && TakesDirectly(machine, L, member.getter);
+    PushContext(L, &machine);
+    const int metatable = MetatableOf(machine, L, callback.GetType());
+    PushBox(L, std::move(callback), metatable);
+    lua_pushcclosure(L, CallCallback, 2);
 }
 
-bool SetsDirectly(Machine& machine, lua_State* L, const Member& member)
+KnownMember KnowMember(Machine& machine, lua_State* L, const Member& member)
 {
-    return member.form == Member::Form::Property && member.isWritable && member.owner->kind == Kind::Class &&
-           TakesDirectly(machine, L, member.setter);
-}
-
-int GetMemberAt(Machine& machine, lua_State* L, const Member& member)
-{
-    PushValueOf(machine, L, member);
-    return 1;
-}
-
-void SetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect, int valueIndex)
-{
-    RawArguments arguments;
-    const int value = member.isStatic ? 0 : 1;
-    if (isDirect && ReadRawSelf(machine, L, member, member.setter, arguments) &&
-        ReadRaw(machine, L, valueIndex, *member.setter.parameters.back(), arguments.raw[value],
-                arguments.structs[value], arguments))
-        CallDirectly(machine, L, member.setter, arguments.raw);
-    else
-        WriteValueOf(machine, L, member, valueIndex);
+    KnownMember known{&member};
+    if (member.form == Member::Form::Function)
+        return known;
+    known.getsDirectly = GetsDirectly(machine, L, member);
+    known.setsDirectly = SetsDirectly(machine, L, member);
+    if (known.getsDirectly && member.form == Member::Form::Property)
+        known.shape = ShapeOf(machine, L, *member.getter.result);
+    if (!member.isStatic)
+        known.self = StepOf(machine, L, *member.owner);
+    if (known.setsDirectly)
+        known.value = StepOf(machine, L, *member.setter.parameters.back());
+    return known;
 }
 
 void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage)
@@ -280,12 +271,56 @@ void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value
     throw Error("self: expected {}, got {}", owner.name, Describe(machine, L, index));
 }
 
-void PushCallback(Machine& machine, lua_State* L, Value callback)
+int PushMemberGenerally(Machine& machine, lua_State* L, const Member& member)
 {
-    PushContext(L, &machine);
-    const int metatable = MetatableOf(machine, L, callback.GetType());
-    PushBox(L, std::move(callback), metatable);
-    lua_pushcclosure(L, CallCallback, 2);
+    if (const Shape* shape = member.form == Member::Form::Field && !member.isStatic && lua_istable(L, kSelf)
+                                 ? ShapeAt(machine, L, kSelf)
+                                 : nullptr;
+        shape && shape->type == member.owner)
+        return PushField(L, kSelf, *shape, member), 1; // a field that the table lacks, which reads as its default
+    Value storage;
+    void* const self = member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage);
+    if (member.form != Member::Form::Field)
+        Push(machine, L, member.Get(self));
+    else if (View::Suits(*member.type) && (member.isStatic || member.owner->kind == Kind::Class))
+        View::PushField(machine, L, member, static_cast<RefCounted*>(self));
+    else
+        Push(machine, L, *member.type, member.Address(self));
+    return 1;
+}
+
+void SetMember(Machine& machine, lua_State* L, const KnownMember& known, int valueIndex)
+{
+    const Member& member = *known.member;
+    if (known.setsDirectly) {
+        RawArguments arguments;
+        const int value = member.isStatic ? 0 : 1;
+        if ((member.isStatic ||
+             ReadRaw(machine, L, kSelf, known.self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms)) &&
+            ReadRaw(machine, L, valueIndex, known.value, arguments.raw[value], arguments.rooms.structs[value],
+                    arguments.rooms))
+            return static_cast<void>(CallDirectly(machine, L, member.setter, arguments.raw));
+    }
+    SetMemberGenerally(machine, L, member, valueIndex);
+}
+
+void SetMemberGenerally(Machine& machine, lua_State* L, const Member& member, int valueIndex)
+{
+    if (!member.isWritable)
+        throw Error("it is read-only");
+    const bool isField = member.form == Member::Form::Field;
+    Value value = Read(machine, L, valueIndex, isField ? *member.type : *member.setter.parameters.back());
+    Value storage;
+    member.Set(member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage), std::move(value));
+    if (const Shape* shape = lua_istable(L, kSelf) ? ShapeOf(machine, L, *member.owner) : nullptr)
+        StoreInValueTable(L, kSelf, *shape, storage.Address()); // the table holds the struct that has changed
+}
+
+void SetFieldOfValueTable(Machine& machine, lua_State* L, const Member& field, int keyIndex, int valueIndex)
+{
+    lua_pushvalue(L, keyIndex);
+    Push(machine, L, Read(machine, L, valueIndex, *field.type));
+    lua_rawset(L, kSelf);
 }
 
 } // namespace vandrel::lua

@@ -1,33 +1,120 @@
-// Described functions and members as Lua functions. Private to this library.
+// Described functions and members as Lua functions: the calls layer of the binding, above the values (Values.h) and
+// below the classes (Classes.h). Private to this library.
+//
+// A call takes one of two ways. The direct way reads each argument into its raw form and calls the function's typed
+// thunk (Function::direct), with no Value on the way; a text parameter that takes a std::string still makes one. It is
+// taken when the function has one form and the arguments are exactly what its parameters take. The general way reads
+// Values, converts, fills in defaults, chooses an overload and explains what it refuses; it is the only way that
+// words an error, so every message is the same whichever way a call set out on.
 #pragma once
 
-#include "engine/script/Machine.h"
+#include "engine/script/Values.h"
 
 namespace vandrel::lua {
 
-// "Class.member", as script errors open.
-std::string SubjectOf(const Member& member);
+// The first upvalue of the Lua functions that call a described member: what a call needs, in one place.
+struct Callee {
+    Callee(Machine& machine, lua_State* L, const Member& member, bool isDirect);
+
+    Machine* machine;
+    const Member* member;
+    const Function* direct; // the one overload, when it may take the direct way as the arguments suit it
+    const Shape* result;    // of the direct way, when it gives a value type
+    uint8_t count;          // of its parameters
+    Step steps[Function::kMostParameters];
+};
+
+// Where the direct way reads a call's arguments, on the native stack.
+struct RawArguments {
+    RawArgument raw[Function::kMostParameters];
+    RawRoom rooms;
+};
+
+// Whether the function may take the direct way: it has a thunk for it, and each parameter a raw form.
+bool TakesDirectly(Machine& machine, lua_State* L, const Function& function);
+
+// Parameter i comes from stack index first + i.
+inline bool ReadRawArguments(const Callee& callee, lua_State* L, int first, RawArguments& arguments)
+{
+    for (int i = 0; i < callee.count; ++i)
+        if (!ReadRaw(*callee.machine, L, first + i, callee.steps[i], arguments.raw[i], arguments.rooms.structs[i],
+                     arguments.rooms))
+            return false;
+    return true;
+}
+
+// Where the Lua functions of the binding that may give an object keep the weak table of objects.
+constexpr int kObjectsUpvalue = lua_upvalueindex(2);
+
+// Pushes what a direct call gave as a Value: a value type of the shape, an object, or anything else.
+int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape);
+
+// Calls, and pushes the results. `objects` as for PushObject; `shape` is that of the result, when it is a value type.
+inline int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments,
+                        int objects = 0, const Shape* shape = nullptr)
+{
+    RawResult result;
+    function.direct(function.target, arguments, result);
+    switch (result.form) {
+    case RawResult::Form::None: return 0;
+    case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
+    case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
+    case RawResult::Form::Text: PushText(L, result.text); return 1;
+    case RawResult::Form::Object: return PushObject(machine, L, result.object, objects), 1;
+    case RawResult::Form::Value: return PushValueResult(machine, L, result.value, objects, shape);
+    }
+    return 0;
+}
+
+// The general way of a call, with its arguments on the stack. The first pushes the results; the second gives them,
+// for a caller that hands them on in another form.
+int CallGenerally(Machine& machine, const Member& member, lua_State* L);
+Value InvokeGenerally(Machine& machine, const Member& member, lua_State* L);
 
 // The Lua function that calls a described function, or the overload that fits its arguments best.
 void PushFunction(Machine& machine, lua_State* L, const Member& member);
 
-// Whether reading or writing a property may take the direct way, when the value suits it.
-bool GetsDirectly(Machine& machine, lua_State* L, const Member& member);
-bool SetsDirectly(Machine& machine, lua_State* L, const Member& member);
-
-// Writes the value at `valueIndex` into a field or a property of the object or struct at stack index 1; throws what
-// was wrong. Reading is in Direct.h.
-void SetMemberAt(Machine& machine, lua_State* L, const Member& member, bool isDirect, int valueIndex);
-
-// The general way of a call, with its arguments on the stack: it converts them, fills in defaults, chooses an
-// overload and explains what it refuses.
-int CallGenerally(Machine& machine, const Member& member, lua_State* L);
-
 // A Lua function that calls a native callback.
 void PushCallback(Machine& machine, lua_State* L, Value callback);
+
+// ---- Fields and properties, of the object or struct at stack index 1
+
+// What a read or a write of the member needs to know once, to take the direct way when the value suits it.
+KnownMember KnowMember(Machine& machine, lua_State* L, const Member& member);
 
 // The native object or struct that a member of `owner` works on, from stack index `index`: the RefCounted* of an
 // object, or the address of a struct read into `storage`. Throws what was wrong.
 void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage);
+
+int PushMemberGenerally(Machine& machine, lua_State* L, const Member& member);
+
+// Only for __index, which has the objects at kObjectsUpvalue.
+inline int PushMember(Machine& machine, lua_State* L, const KnownMember& known)
+{
+    const Member& member = *known.member;
+    if (!known.getsDirectly)
+        return PushMemberGenerally(machine, L, member);
+    if (member.isStatic)
+        return CallDirectly(machine, L, member.getter, nullptr, kObjectsUpvalue, known.shape);
+    RawArguments arguments;
+    if (!ReadRaw(machine, L, 1, known.self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms))
+        return PushMemberGenerally(machine, L, member);
+    if (member.form == Member::Form::Property)
+        return CallDirectly(machine, L, member.getter, arguments.raw, kObjectsUpvalue, known.shape);
+    const void* place = member.Address(arguments.raw[0].object); // a number or boolean field of an object
+    if (member.type->kind == Kind::Bool)
+        lua_pushboolean(L, *static_cast<const bool*>(place));
+    else
+        lua_pushnumber(L, member.type->ReadNumber(place));
+    return 1;
+}
+
+// Writes the value at `valueIndex`, the direct way when `known` allows it and the value suits it. Throws what was
+// wrong.
+void SetMember(Machine& machine, lua_State* L, const KnownMember& known, int valueIndex);
+void SetMemberGenerally(Machine& machine, lua_State* L, const Member& member, int valueIndex);
+
+// Writes a field that a value table lacks, as scripts write any field: into the table, converted.
+void SetFieldOfValueTable(Machine& machine, lua_State* L, const Member& field, int keyIndex, int valueIndex);
 
 } // namespace vandrel::lua

@@ -2,13 +2,8 @@
 
 #include "engine/base/Strings.h"
 #include "engine/script/Calls.h"
-#include "engine/script/Direct.h"
-#include "engine/script/Flat.h"
-#include "engine/script/Marshal.h"
-#include "engine/script/Structs.h"
-#include "engine/script/View.h"
-
-#include <ranges>
+#include "engine/script/CallsWithFields.h"
+#include "engine/script/ValueTables.h"
 
 namespace vandrel::lua {
 namespace {
@@ -21,11 +16,11 @@ struct Owner {
     const Type* type;
     MemberCache* cache;
     bool isClassTable;
-    bool hasValueSetters; // then __newindex is in Lua (Flat.h), and the NewIndex below has kValueSetters
+    bool hasValueSetters; // then __newindex is in Lua (CallsWithFields.h), and NewIndex below has kValueSetters
     const Shape* value;   // of a value type, whose metatable scripts can reach and so hand anything as self
 };
 
-constexpr int kValueSetters = lua_upvalueindex(2); // by a value type's metatable, the table of its setters (Flat.h)
+constexpr int kValueSetters = lua_upvalueindex(2); // by a value type's metatable, the table of its setters
 
 std::string SubjectAt(lua_State* L, const Type& type)
 {
@@ -77,21 +72,16 @@ KnownMember& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Mem
 {
     lua_pushvalue(L, kKey);
     luaL_ref(L, LUA_REGISTRYINDEX); // so that no other text takes its address
-    KnownMember& entry = cache.Add(TextAt(L, kKey).data(), {&member});
+    KnownMember& entry = cache.Add(TextAt(L, kKey).data(), KnowMember(machine, L, member));
     if (member.form == Member::Form::Function) {
         PushFunction(machine, L, member);
         entry.function = luaL_ref(L, LUA_REGISTRYINDEX);
-    } else {
-        entry.getsDirectly = GetsDirectly(machine, L, member);
-        entry.setsDirectly = SetsDirectly(machine, L, member);
-        if (entry.getsDirectly && member.form == Member::Form::Property)
-            entry.shape = ShapeOf(machine, L, *member.getter.result);
     }
     return entry;
 }
 
-// A key that the cache does not know: learns its member, or gives nil.
-int Find(lua_State* L, const Owner& owner)
+// A key that the cache does not know: learns its member and pushes it, or pushes nil.
+int LearnAndPush(lua_State* L, const Owner& owner)
 {
     const auto [machine, type, cache, isClassTable, hasValueSetters, value] = owner;
     const Member* member = MemberNamedByKey(L, *type);
@@ -106,7 +96,7 @@ int Find(lua_State* L, const Owner& owner)
         throw Error("it belongs to an object, not to the class");
     const KnownMember& entry = Learn(*machine, L, *cache, *member);
     if (entry.function == LUA_NOREF)
-        return GetMember(*machine, L, entry);
+        return PushMember(*machine, L, entry);
     lua_rawgeti(L, LUA_REGISTRYINDEX, entry.function);
     if (isClassTable) { // a class table keeps its functions, so the next call needs no metamethod
         lua_pushvalue(L, kKey);
@@ -128,17 +118,8 @@ int Index(lua_State* L)
         return 1;
     }
     return owner.machine->Enter(
-        L, [&] { return entry ? GetMember(*owner.machine, L, *entry) : Find(L, owner); },
+        L, [&] { return entry ? PushMember(*owner.machine, L, *entry) : LearnAndPush(L, owner); },
         [&] { return SubjectAt(L, *owner.type); });
-}
-
-// A struct's field that a script has taken out of its table comes back as any field is written.
-int PutFieldBack(Machine& machine, lua_State* L, const Member& field)
-{
-    lua_pushvalue(L, kKey);
-    Push(machine, L, Read(machine, L, kNewValue, *field.type));
-    lua_rawset(L, kSelf);
-    return 0;
 }
 
 // Lets the Lua __newindex find a value type's setter from now on.
@@ -168,10 +149,10 @@ int Assign(lua_State* L, const Owner& owner)
     if (isClassTable && !member->isStatic)
         throw Error("it belongs to an object, not to the class");
     if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
-        return PutFieldBack(*machine, L, *member);
+        return SetFieldOfValueTable(*machine, L, *member, kKey, kNewValue), 0; // one that the table lacks
     const KnownMember& entry = Learn(*machine, L, *cache, *member);
     LearnValueSetter(L, owner, *member);
-    SetMemberAt(*machine, L, *member, entry.setsDirectly, kNewValue);
+    SetMember(*machine, L, entry, kNewValue);
     return 0;
 }
 
@@ -191,7 +172,7 @@ int NewIndex(lua_State* L)
         if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || lua_istable(L, kSelf))
             return Assign(L, owner);
         LearnValueSetter(L, owner, *entry->member); // the member may have been learnt by a read
-        SetMemberAt(*owner.machine, L, *entry->member, entry->setsDirectly, kNewValue);
+        SetMember(*owner.machine, L, *entry, kNewValue);
         return 0;
     };
     return owner.machine->Enter(L, assign, [&] { return SubjectAt(L, *owner.type); });
@@ -215,22 +196,13 @@ int ToString(lua_State* L)
         L, [&] { return PushText(L, text()), 1; }, [&] { return type->name + ".__tostring"; });
 }
 
-// Leaves the box empty, not destroyed: another finaliser may still reach it.
-int Finalise(lua_State* L)
-{
-    Box* box = BoxAt(L, kSelf);
-    return ContextOf<Machine*>(L)->Enter(
-        L, [&] { return box ? Value(std::move(box->value)), 0 : 0; }, [] { return "__gc"; });
-}
-
 // Pushes a new metatable with __index, __newindex and __tostring.
-void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClassTable)
+void PushMetatable(Machine& machine, lua_State* L, const Type& type, bool isClassTable, const Shape* value = nullptr)
 {
     luaL_checkstack(L, 8, "nested too deeply");
     const std::vector<const Shape*> valueSetters =
         isClassTable || type.kind != Kind::Class ? std::vector<const Shape*>() : ValueSetterShapes(machine, L, type);
     lua_newtable(L);
-    const Shape* value = isClassTable ? nullptr : ShapeOf(machine, L, type);
     const Owner owner{&machine, &type, &machine.caches.emplace_back(), isClassTable, !valueSetters.empty(), value};
     PushContext(L, owner);
     lua_rawgeti(L, LUA_REGISTRYINDEX, machine.objects);
@@ -286,15 +258,6 @@ void PushHomeOf(Machine& machine, lua_State* L, std::string_view name)
 
 } // namespace
 
-const Member* FindForScripts(const Type& type, std::string_view name)
-{
-    for (const Type* level : type.lineage | std::views::reverse)
-        for (const Member& member : level->members)
-            if (member.name == name && member.Allows(Access::Scripts))
-                return &member;
-    return nullptr;
-}
-
 void PushClassTable(Machine& machine, lua_State* L, const Type& type)
 {
     int& reference = machine.classes[&type].classTable;
@@ -314,23 +277,19 @@ void PushClassTable(Machine& machine, lua_State* L, const Type& type)
     lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
 }
 
-int MetatableOf(Machine& machine, lua_State* L, const Type& type)
+namespace {
+
+int MakeMetatable(Machine& machine, lua_State* L, const Type& type, Shape* shape)
 {
-    int& reference = machine.classes[&type].metatable;
-    if (reference != LUA_NOREF)
-        return reference;
-    const Shape* shape = ShapeOf(machine, L, type); // which may have made the metatable
-    if (reference != LUA_NOREF)
-        return reference;
     luaL_checkstack(L, LUA_MINSTACK, "nested too deeply");
-    PushMetatable(machine, L, type, false);
-    if (!shape) // a value type's wrappers ask for its metatable (Flat.h)
+    PushMetatable(machine, L, type, false, shape);
+    if (!shape) // a value type's tables are handed to the Lua that calls native code, which asks for their metatable
         SealMetatable(machine, L, !type.isTrivial);
-    reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    const int reference = luaL_ref(L, LUA_REGISTRYINDEX);
     if (shape)
         AdoptMetatable(machine, L, *shape, reference);
     lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
-    for (const Member& member : type.members) {
+    for (const Member& member : type.members) { // operators
         if (member.name.starts_with("__") && member.Allows(Access::Scripts)) {
             PushFunction(machine, L, member);
             lua_setfield(L, -2, member.name.c_str());
@@ -338,6 +297,14 @@ int MetatableOf(Machine& machine, lua_State* L, const Type& type)
     }
     lua_pop(L, 1);
     return reference;
+}
+
+} // namespace
+
+const Upcalls& ClassUpcalls()
+{
+    static constexpr Upcalls upcalls{MakeMetatable, PushClassTable, PushCallback};
+    return upcalls;
 }
 
 void BindRegisteredTypes(Machine& machine, lua_State* L)
@@ -357,17 +324,6 @@ void BindRegisteredTypes(Machine& machine, lua_State* L)
         RawSet(L, lua_gettop(L) - 1, std::string_view(type->name).substr(type->name.rfind('.') + 1));
         lua_pop(L, 1);
     }
-}
-
-void SealMetatable(Machine& machine, lua_State* L, bool needsFinaliser)
-{
-    lua_pushboolean(L, false);
-    lua_setfield(L, -2, "__metatable");
-    if (!needsFinaliser)
-        return;
-    PushContext(L, &machine);
-    lua_pushcclosure(L, Finalise, 1);
-    lua_setfield(L, -2, "__gc");
 }
 
 } // namespace vandrel::lua

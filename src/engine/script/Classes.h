@@ -1,21 +1,19 @@
-// Described types as scripts see them: class tables, and the metatables of their values. Private to this library.
+// Described types as scripts see them: class tables, and the metatables of objects and values, which learn their
+// members one by one as scripts name them. The top layer of the binding, above the calls (Calls.h) and the values
+// (Values.h), which it gives its Upcalls. Private to this library.
 #pragma once
 
 #include "engine/script/Machine.h"
 
 namespace vandrel::lua {
 
-// The nearest member of that name that scripts may see.
-const Member* FindForScripts(const Type& type, std::string_view name);
+// What the layers below may ask of this one.
+const Upcalls& ClassUpcalls();
 
-// Both are made on first use, and learn their members one by one as scripts ask for them.
+// Made on first use.
 void PushClassTable(Machine& machine, lua_State* L, const Type& type);
-int MetatableOf(Machine& machine, lua_State* L, const Type& type);
 
 // Makes a global of every type that is described for scripts.
 void BindRegisteredTypes(Machine& machine, lua_State* L);
-
-// Locks the metatable on top of the stack against scripts, and gives it a finaliser where its boxes need one.
-void SealMetatable(Machine& machine, lua_State* L, bool needsFinaliser);
 
 } // namespace vandrel::lua

@@ -48,7 +48,7 @@ int ReferenceTo(lua_State* L, lua_CFunction function)
 
 } // namespace
 
-Machine::Machine() : main(luaL_newstate()), current(main)
+Machine::Machine(const Upcalls& upcalls) : upcalls(upcalls), main(luaL_newstate()), current(main)
 {
     if (!main)
         throw Error("there is no memory for a script VM");

@@ -89,6 +89,30 @@ struct Shape {
     int make = LUA_NOREF; // a Lua function from the fields, in order, to a new table
 };
 
+// How a parameter is read into its raw form (Values.h): what that needs of the parameter's type, side by side, so that
+// a call does not go looking for it through the type.
+struct Step {
+    enum class Form : uint8_t {
+        None,   // read only the general way
+        Object, // a live object of the class, or of a class derived from it
+        Number, // a float
+        Whole,  // an integer or an enumeration, which takes a number's whole part
+        Boolean,
+        Text,  // a text, or a number as its text
+        Class, // a class table, for a parameter that takes a Type
+        Any,   // anything but nil
+        Value, // a value type's table of exactly its type; a field that it lacks reads as its default
+    };
+
+    Form form = Form::None;
+    bool isSingle = false; // a float of four bytes, which a number must fit
+    uint32_t depth = 0;    // of an object's class in its lineage
+    union {
+        const Type* type = nullptr;
+        const Shape* shape; // of a value type
+    };
+};
+
 // What a metatable has learnt of a member that scripts have named through it, by the address of the key's text. Lua
 // keeps one string for each text, and the binding holds each key that it has learnt, so an address stands for one name.
 struct KnownMember {
@@ -96,13 +120,27 @@ struct KnownMember {
     int function = LUA_NOREF; // the Lua function of a method
     bool getsDirectly = false;
     bool setsDirectly = false;
+    Step self;                    // of the object or struct of a member that is not static
+    Step value;                   // of what the direct way of writing takes
     const Shape* shape = nullptr; // of what the direct way of reading gives, when it is a value type
 };
 using MemberCache = AddressMap<KnownMember>;
 
+class Machine;
+
+// What the values need of the classes above them, which fill it in (Classes.h): the only way up from below.
+struct Upcalls {
+    // A new metatable, as a registry reference: of boxes, or of a value type's tables when it has a shape, which it
+    // then adopts (ValueTables.h).
+    int (*makeMetatable)(Machine& machine, lua_State* L, const Type& type, Shape* shape);
+    void (*pushClassTable)(Machine& machine, lua_State* L, const Type& type);
+    // A Lua function that calls a native callback.
+    void (*pushCallback)(Machine& machine, lua_State* L, Value callback);
+};
+
 class Machine : public std::enable_shared_from_this<Machine> {
 public:
-    Machine();
+    explicit Machine(const Upcalls& upcalls);
     ~Machine();
 
     // References turn empty at once. The state itself goes when the last call into it has returned.
@@ -140,6 +178,8 @@ public:
         lua_replace(L, -2);
     }
 
+    const Upcalls upcalls;
+
     // Registry references that the binding keeps.
     struct ClassTables {
         int classTable = LUA_NOREF;
@@ -153,7 +193,7 @@ public:
     std::deque<MemberCache> caches; // one for each metatable that the binding has made
 
     std::unordered_map<const Type*, Shape> shapes;
-    std::vector<const Shape*> shapeByIndex; // by Type::index, as ShapeOf found it; null where it has not looked
+    std::vector<const Shape*> shapeByIndex; // by Type::index, as ShapeOf made it; null where it has not looked
     std::unordered_map<const void*, const Shape*> shapeOfMetatable;
 
 private:

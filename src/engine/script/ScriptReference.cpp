@@ -1,6 +1,6 @@
 #include "engine/script/ScriptReference.h"
 
-#include "engine/script/Marshal.h"
+#include "engine/script/Values.h"
 
 namespace vandrel {
 namespace {

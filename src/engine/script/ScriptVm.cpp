@@ -2,8 +2,8 @@
 
 #include "engine/base/Strings.h"
 #include "engine/script/Classes.h"
-#include "engine/script/Marshal.h"
 #include "engine/script/Scheduler.h"
+#include "engine/script/Values.h"
 #include "engine/scriptlibs/Libraries.h"
 
 namespace vandrel {
@@ -83,7 +83,7 @@ void Require(const std::optional<LogEntry>& failure)
 } // namespace
 
 ScriptVm::ScriptVm(std::shared_ptr<const ScriptLoader> files)
-    : machine(std::make_shared<lua::Machine>()), loader(std::move(files))
+    : machine(std::make_shared<lua::Machine>(lua::ClassUpcalls())), loader(std::move(files))
 {
     Require(machine->Protect([&](lua_State* L) {
         luaL_openlibs(L);

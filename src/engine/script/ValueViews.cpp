@@ -1,8 +1,6 @@
-#include "engine/script/View.h"
+#include "engine/script/ValueViews.h"
 
-#include "engine/script/Calls.h"
-#include "engine/script/Classes.h"
-#include "engine/script/Marshal.h"
+#include "engine/script/Values.h"
 
 namespace vandrel::lua {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/script/Structs.h"
+#include "engine/script/ValueTables.h"
 
 #include "engine/base/Strings.h"
-#include "engine/script/Classes.h"
-#include "engine/script/Marshal.h"
 #include "engine/script/ValueChunks.h"
+#include "engine/script/Values.h"
 
 namespace vandrel::lua {
 namespace {
@@ -30,43 +29,46 @@ std::vector<const Member*> ScalarFieldsOf(const Type& type)
     return coversAll ? fields : std::vector<const Member*>();
 }
 
+// The Lua function from the fields, in order, to a new table (ValueChunks.h).
 int CompileMake(const Machine& machine, lua_State* L, const Shape& shape)
 {
     std::vector<std::string> parameters, fields;
     for (const Shape::Slot& slot : shape.slots) {
         parameters.push_back(fmt::format("a{}", parameters.size() + 1));
-        fields.push_back(fmt::format("[\"{}\"] = {}", slot.field->name, parameters.back()));
+        fields.push_back(fmt::format("{} = {}", slot.field->name, parameters.back()));
     }
-    const std::string source =
-        Splice(kMakeValue, {{"parameters", Join(parameters, ", ")}, {"fields", Join(fields, ", ")}});
-    LoadBindingChunk(L, source, shape.type->name + ".table");
+    LoadBindingChunk(L, Splice(kMakeValue, {{"parameters", Join(parameters, ", ")}, {"fields", Join(fields, ", ")}}),
+                     shape.type->name + ".New");
     machine.PushBaseFunction(L, "setmetatable");
     lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
     lua_call(L, 2, 1);
     return luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
-Shape& MakeShape(Machine& machine, lua_State* L, const Type& type)
+void AddSlots(lua_State* L, Shape& shape)
 {
-    Shape& shape = machine.shapes[&type];
-    shape.type = &type;
-    if (type.kind != Kind::Struct)
-        return shape;
-    const Value probe = Value::DefaultOf(type);
-    for (const Member* field : ScalarFieldsOf(type)) {
+    const Value probe = Value::DefaultOf(*shape.type);
+    std::byte* const start = static_cast<std::byte*>(probe.Address());
+    for (const Member* field : ScalarFieldsOf(*shape.type)) {
+        const void* place = field->Address(start);
+        const Type& type = *field->type;
         PushText(L, field->name);
-        const auto offset = static_cast<size_t>(static_cast<std::byte*>(field->Address(probe.Address())) -
-                                                static_cast<std::byte*>(probe.Address()));
-        const bool isSingle = field->type->kind == Kind::Float && field->type->operations->size == sizeof(float);
-        const double byDefault = field->type->kind == Kind::Bool
-                                     ? *static_cast<const bool*>(field->Address(probe.Address()))
-                                     : field->type->ReadNumber(field->Address(probe.Address()));
-        shape.slots.push_back({field, luaL_ref(L, LUA_REGISTRYINDEX), offset, isSingle, byDefault});
+        shape.slots.push_back({
+            .field = field,
+            .key = luaL_ref(L, LUA_REGISTRYINDEX),
+            .offset = static_cast<size_t>(static_cast<const std::byte*>(place) - start),
+            .isSingle = type.kind == Kind::Float && type.operations->size == sizeof(float),
+            .byDefault = type.kind == Kind::Bool ? *static_cast<const bool*>(place) : type.ReadNumber(place),
+        });
     }
-    if (shape.slots.empty())
-        return shape;
-    MetatableOf(machine, L, type); // which calls AdoptMetatable
-    return shape;
+}
+
+// Its slots, then its metatable, which the classes make, and which gives the shape the rest (AdoptMetatable).
+void MakeShape(Machine& machine, lua_State* L, Shape& shape)
+{
+    AddSlots(L, shape);
+    if (!shape.slots.empty())
+        machine.upcalls.makeMetatable(machine, L, *shape.type, &shape);
 }
 
 void WriteDefault(const Shape::Slot& slot, void* place)
@@ -90,28 +92,6 @@ void PushScalar(lua_State* L, const Shape::Slot& slot, const void* value)
 
 } // namespace
 
-bool ReadScalar(lua_State* L, int index, const Shape::Slot& slot, void* value)
-{
-    void* const place = slot.In(value);
-    const Type& type = *slot.field->type;
-    if (lua_isnil(L, index)) // a field that the table lacks
-        return WriteDefault(slot, place), true;
-    if (!slot.isSingle && type.kind == Kind::Bool) {
-        if (lua_type(L, index) != LUA_TBOOLEAN)
-            return false;
-        *static_cast<bool*>(place) = lua_toboolean(L, index);
-        return true;
-    }
-    const double number = lua_tonumber(L, index);
-    if (number == 0 && lua_type(L, index) != LUA_TNUMBER)
-        return false;
-    if (slot.isSingle && std::abs(number) <= std::numeric_limits<float>::max()) {
-        *static_cast<float*>(place) = static_cast<float>(number);
-        return true;
-    }
-    return std::isfinite(number) && type.WriteNumber(place, number);
-}
-
 const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type)
 {
     if (type.kind != Kind::Struct)
@@ -119,18 +99,18 @@ const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type)
     if (type.index >= machine.shapeByIndex.size())
         machine.shapeByIndex.resize(type.index + 1);
     if (!machine.shapeByIndex[type.index]) {
-        const auto found = machine.shapes.find(&type);
-        const Shape& shape = found != machine.shapes.end() ? found->second : MakeShape(machine, L, type);
-        machine.shapeByIndex[type.index] = &shape;
+        Shape& shape = machine.shapes[&type];
+        shape.type = &type;
+        machine.shapeByIndex[type.index] = &shape; // before its metatable is made, whose functions take such values
+        MakeShape(machine, L, shape);
     }
     const Shape* shape = machine.shapeByIndex[type.index];
     return shape->slots.empty() ? nullptr : shape;
 }
 
-void AdoptMetatable(Machine& machine, lua_State* L, const Shape& known, int metatable)
+void AdoptMetatable(Machine& machine, lua_State* L, Shape& shape, int metatable)
 {
-    Shape& shape = machine.shapes.at(known.type);
-    shape.metatable = metatable;
+    shape.metatable = machine.classes[shape.type].metatable = metatable;
     lua_rawgeti(L, LUA_REGISTRYINDEX, metatable);
     shape.metatableIdentity = lua_topointer(L, -1);
     lua_pop(L, 1);
@@ -147,7 +127,7 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
     return found == machine.shapeOfMetatable.end() ? nullptr : found->second;
 }
 
-void PushStruct(Machine&, lua_State* L, const Shape& shape, const void* value)
+void PushValueTable(lua_State* L, const Shape& shape, const void* value)
 {
     const int count = static_cast<int>(shape.slots.size());
     luaL_checkstack(L, count + 1, "nested too deeply");
@@ -182,7 +162,7 @@ void PushField(lua_State* L, int index, const Shape& shape, const Member& field)
     lua_pushnil(L);
 }
 
-void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value)
+void StoreInValueTable(lua_State* L, int index, const Shape& shape, const void* value)
 {
     luaL_checkstack(L, 2, "nested too deeply");
     for (const Shape::Slot& slot : shape.slots) {
@@ -192,24 +172,44 @@ void StoreStruct(lua_State* L, int index, const Shape& shape, const void* value)
     }
 }
 
-void ReadStruct(Machine& machine, lua_State* L, int index, const Shape& shape, void* place)
+void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shape, void* place)
 {
     const Shape* given = ShapeAt(machine, L, index);
     if (!given)
-        return ReadFields(machine, L, index, *shape.type, place);
+        return ReadStructFromTable(machine, L, index, *shape.type, place);
     if (given != &shape)
         throw Error("expected {}, got {}", shape.type->name, given->type->name);
     luaL_checkstack(L, 4, "nested too deeply");
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
-        if (!lua_isnil(L, -1)) // a field that a script has taken out keeps its default, as in a plain table
+        if (!lua_isnil(L, -1)) // a field that the table lacks keeps its default
             ReadField(machine, L, lua_gettop(L), *slot.field, slot.In(place));
         lua_pop(L, 1);
     }
 }
 
-bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place)
+bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
+{
+    void* const place = slot.In(value);
+    const Type& type = *slot.field->type;
+    if (lua_isnil(L, index))
+        return WriteDefault(slot, place), true;
+    if (type.kind == Kind::Bool) {
+        *static_cast<bool*>(place) = lua_toboolean(L, index);
+        return lua_type(L, index) == LUA_TBOOLEAN;
+    }
+    double number = 0;
+    if (!ReadNumber(L, index, number))
+        return false;
+    if (slot.isSingle && FitsSingle(number)) {
+        *static_cast<float*>(place) = static_cast<float>(number);
+        return true;
+    }
+    return type.WriteNumber(place, number);
+}
+
+bool ReadRawValueTable(lua_State* L, int index, const Shape& shape, void* place)
 {
     const int top = lua_gettop(L);
     if (!lua_getmetatable(L, index) || lua_topointer(L, -1) != shape.metatableIdentity) {
@@ -220,7 +220,7 @@ bool ReadStructQuietly(lua_State* L, int index, const Shape& shape, void* place)
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
-        if (!ReadScalar(L, -1, slot, place)) {
+        if (!ReadRawField(L, -1, slot, place)) {
             isWhole = false;
             break;
         }

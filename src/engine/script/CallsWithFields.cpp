@@ -1,11 +1,9 @@
-#include "engine/script/Flat.h"
+#include "engine/script/CallsWithFields.h"
 
 #include "engine/base/Strings.h"
 #include "engine/script/Calls.h"
-#include "engine/script/Direct.h"
-#include "engine/script/Marshal.h"
-#include "engine/script/Structs.h"
 #include "engine/script/ValueChunks.h"
+#include "engine/script/ValueTables.h"
 
 namespace vandrel::lua {
 namespace {
@@ -56,20 +54,11 @@ void MakeWrapper(const Machine& machine, lua_State* L, const Member& member, con
     lua_call(L, count, 1);
 }
 
-// Replaces the table of a value type on top of the stack with its fields.
-int FlattenTop(Machine& machine, lua_State* L, const Shape& shape)
-{
-    const int top = lua_gettop(L);
-    const Value value = Read(machine, L, top, *shape.type);
-    lua_settop(L, top - 1);
-    return PushFields(L, shape, value.Address());
-}
-
 // Fills the struct of a value type from the fields at `next`, which moves past them.
-bool ReadFields(lua_State* L, int& next, const Shape& shape, std::byte* room)
+bool ReadRawFields(lua_State* L, int& next, const Shape& shape, std::byte* room)
 {
     for (const Shape::Slot& slot : shape.slots) // which cover the whole of it
-        if (!ReadScalar(L, next++, slot, room))
+        if (!ReadRawField(L, next++, slot, room))
             return false;
     return true;
 }
@@ -78,73 +67,67 @@ bool ReadFields(lua_State* L, int& next, const Shape& shape, std::byte* room)
 int CallWithFields(lua_State* L)
 {
     const Callee& callee = ContextOf<Callee>(L);
-    Machine* const machine = callee.machine;
-    const Member* const member = callee.member;
-    const Function& function = member->overloads.front();
-    const int count = static_cast<int>(function.parameters.size());
+    Machine& machine = *callee.machine;
     RawArguments arguments;
     bool isRead = true;
-    for (int i = 0, next = count + 1; i < count && isRead; ++i) {
-        const Type& type = *function.parameters[i];
-        if (const Shape* shape = ShapeOf(*machine, L, type)) {
-            arguments.raw[i].place = arguments.structs[i];
-            isRead = ReadFields(L, next, *shape, arguments.structs[i]);
+    for (int i = 0, next = callee.count + 1; i < callee.count && isRead; ++i) {
+        const Step& step = callee.steps[i];
+        std::byte* const room = arguments.rooms.structs[i];
+        if (step.form == Step::Form::Value) {
+            arguments.raw[i].place = room;
+            isRead = ReadRawFields(L, next, *step.shape, room);
         } else {
-            isRead = ReadRaw(*machine, L, i + 1, type, arguments.raw[i], arguments.structs[i], arguments);
+            isRead = ReadRaw(machine, L, i + 1, step, arguments.raw[i], room, arguments.rooms);
         }
     }
-    const Shape* result = ShapeOf(*machine, L, *function.result);
     if (!isRead) { // what the general way converts, or explains
-        lua_settop(L, count);
-        const int results = CallGenerally(*machine, *member, L);
-        if (!result)
-            return results;
+        lua_settop(L, callee.count);
+        const Value result = InvokeGenerally(machine, *callee.member, L);
+        return callee.result ? PushFields(L, *callee.result, result.Address()) : PushResult(machine, L, result);
     }
-    return machine->Enter(
+    return machine.Enter(
         L,
         [&] {
-            if (!isRead)
-                return FlattenTop(*machine, L, *result);
-            if (!result)
-                return CallDirectly(*machine, L, function, arguments.raw);
+            const Function& function = *callee.direct;
+            if (!callee.result)
+                return CallDirectly(machine, L, function, arguments.raw);
             RawResult value;
             function.direct(function.target, arguments.raw, value);
-            return PushFields(L, *result, value.value.Address());
+            return PushFields(L, *callee.result, value.value.Address());
         },
-        [&] { return SubjectOf(*member); });
+        [&] { return SubjectOf(*callee.member); });
 }
 
-const Type& ValueTypeOf(const Member& member)
-{
-    return member.form == Member::Form::Field ? *member.type : *member.setter.parameters.back();
-}
+// The first upvalue of a value setter.
+struct ValueSetter {
+    Machine* machine;
+    const Member* member;
+    const Shape* shape;
+    Step self;
+};
 
-void SetWithFields(Machine& machine, lua_State* L, const Member& member)
+void SetFromFields(lua_State* L, const ValueSetter& setter)
 {
-    const Shape& shape = *ShapeOf(machine, L, ValueTypeOf(member));
+    const auto [machine, member, shape, self] = setter;
     RawArguments arguments;
     int next = kFirstField;
-    const bool isField = member.form == Member::Form::Field;
-    const Type& self = isField ? *member.owner : *member.setter.parameters.front();
-    if (!ReadRaw(machine, L, kSelf, self, arguments.raw[0], arguments.structs[0], arguments) ||
-        !ReadFields(L, next, shape, arguments.structs[1])) {
+    if (!ReadRaw(*machine, L, kSelf, self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms) ||
+        !ReadRawFields(L, next, *shape, arguments.rooms.structs[1])) {
         lua_settop(L, kValue);
-        return SetMemberAt(machine, L, member, false, kValue);
+        return SetMemberGenerally(*machine, L, *member, kValue);
     }
-    if (isField)
-        return shape.type->operations->assign(member.Address(arguments.raw[0].object), arguments.structs[1]);
-    arguments.raw[1].place = arguments.structs[1];
-    CallDirectly(machine, L, member.setter, arguments.raw);
+    if (member->form == Member::Form::Field)
+        return shape->type->operations->assign(member->Address(arguments.raw[0].object), arguments.rooms.structs[1]);
+    arguments.raw[1].place = arguments.rooms.structs[1];
+    CallDirectly(*machine, L, member->setter, arguments.raw);
 }
 
 // (self, value, the value's fields...)
-int SetFast(lua_State* L)
+int SetFromFields(lua_State* L)
 {
-    const Callee& callee = ContextOf<Callee>(L);
-    Machine* const machine = callee.machine;
-    const Member* const member = callee.member;
-    return machine->Enter(
-        L, [&] { return SetWithFields(*machine, L, *member), 0; }, [&] { return SubjectOf(*member); });
+    const ValueSetter& setter = ContextOf<ValueSetter>(L);
+    return setter.machine->Enter(
+        L, [&] { return SetFromFields(L, setter), 0; }, [&] { return SubjectOf(*setter.member); });
 }
 
 bool IsValueSetter(Machine& machine, lua_State* L, const Member& member)
@@ -153,8 +136,13 @@ bool IsValueSetter(Machine& machine, lua_State* L, const Member& member)
         return false;
     if (member.form == Member::Form::Field)
         return ShapeOf(machine, L, *member.type);
-    return member.form == Member::Form::Property && SetsDirectly(machine, L, member) &&
+    return member.form == Member::Form::Property && KnowMember(machine, L, member).setsDirectly &&
            ShapeOf(machine, L, *member.setter.parameters.back());
+}
+
+const Type& ValueTypeOf(const Member& member)
+{
+    return member.form == Member::Form::Field ? *member.type : *member.setter.parameters.back();
 }
 
 } // namespace
@@ -172,7 +160,7 @@ void WrapForValues(Machine& machine, lua_State* L, const Member& member)
     luaL_checkstack(L, static_cast<int>(shapes.size()) + 8, "nested too deeply");
     PushContext(L, Callee(machine, L, member, true));
     lua_pushcclosure(L, CallWithFields, 1);
-    lua_insert(L, -2); // fast, general
+    lua_insert(L, -2); // withFields, general
     MakeWrapper(machine, L, member, shapes, result);
 }
 
@@ -183,8 +171,9 @@ const Shape* ValueSetterShape(Machine& machine, lua_State* L, const Member& memb
 
 void PushValueSetter(Machine& machine, lua_State* L, const Member& member)
 {
-    PushContext(L, Callee(machine, L, member, false));
-    lua_pushcclosure(L, SetFast, 1);
+    PushContext(
+        L, ValueSetter{&machine, &member, ShapeOf(machine, L, ValueTypeOf(member)), StepOf(machine, L, *member.owner)});
+    lua_pushcclosure(L, SetFromFields, 1);
 }
 
 std::vector<const Shape*> ValueSetterShapes(Machine& machine, lua_State* L, const Type& type)

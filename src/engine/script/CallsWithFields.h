@@ -1,6 +1,6 @@
-// Value types on their way into native calls. A Lua wrapper checks that a table has the value type's metatable and
-// hands its fields over as numbers, which costs far less than native code reading them out of the table one by one.
-// Private to this library.
+// Value types on their way into native calls, part of the calls layer (Calls.h). Lua code checks that a table has the
+// value type's metatable and hands its fields over as numbers, which costs far less than native code reading them out
+// of the table one by one (ValueChunks.h has the Lua). Private to this library.
 #pragma once
 
 #include "engine/script/Machine.h"
@@ -9,7 +9,7 @@
 
 namespace vandrel::lua {
 
-// Replaces the general function on top of the stack with a wrapper, when one of the member's parameters is a value
+// Replaces the function on top of the stack with a wrapper in Lua, when one of the member's parameters is a value
 // type and the call may take the direct way; leaves it otherwise.
 void WrapForValues(Machine& machine, lua_State* L, const Member& member);
 

@@ -1,4 +1,5 @@
-// A script's live window on a list, a map or an event that lies in a native field. Private to this library.
+// A script's live window on a list, a map or an event that lies in a native field. Part of the values layer
+// (Values.h). Private to this library.
 #pragma once
 
 #include "engine/script/Machine.h"
