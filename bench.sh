@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the benchmarks. Arguments go to them: --benchmark_filter=Bound
+# Installs what is missing, builds and runs the benchmarks. Arguments go to them: --benchmark_filter=Shape
 set -euo pipefail
 cd "$(dirname "$0")"
 

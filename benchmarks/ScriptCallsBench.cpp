@@ -1,8 +1,11 @@
-// The common shapes of a script's step into the engine's real classes, each timed three ways in turns: through the
-// binding, through a binding of the same member written by hand with the same checks, and as `os.difftime`, a plain
-// C function. Scripts run interpreted, as in the client.
+// The common shapes of a script's step into the engine, each timed three ways in turns: through the binding, through a
+// binding of the same member written by hand with the same checks, and as `os.difftime`, a plain C function. Each step
+// reaches its objects, functions and class tables through locals, as a script's hot loop does, and runs interpreted,
+// as in the client. The engine's real classes give the shapes that scripts use most; a bare class of the benchmark's
+// own gives each kind of member (a function, a method, a field) with next to nothing behind it.
 #include "Allocations.h"
 #include "engine/base/Time.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/script/ScriptVm.h"
@@ -17,6 +20,19 @@ namespace vandrel {
 namespace {
 
 constexpr int kLoops = 300'000;
+
+// Members that do next to nothing, so that what a call costs is the binding's.
+struct Marker : RefCounted {
+    static void Describe(TypeBuilder<Marker>& type)
+    {
+        type.ForScripts().New<>().Function("Place", &Place).Method("MoveTo", &Marker::MoveTo).Field("x", &Marker::x);
+    }
+
+    static void Place(Marker& marker, float x, float y, float z) { marker.MoveTo(x, y, z); }
+    void MoveTo(float newX, float newY, float newZ) { x = newX + newY + newZ; }
+
+    float x = 0;
+};
 
 // What a careful author would write for these members alone: userdata that hold a Ref, a weak table that keeps one
 // userdata per object, vectors as tables of their fields, and a dispatch on the key's text.
@@ -39,6 +55,7 @@ public:
 
         Metatable("SceneObject", ObjectIndex, nullptr, {{"SetActive", SetActive}, {"GetComponent", GetComponent}});
         Metatable("Transform", TransformIndex, TransformNewIndex, {});
+        Metatable("Marker", MarkerIndex, nullptr, {{"MoveTo", MoveMarker}});
         luaL_newmetatable(L, "Vector3");
         vector3 = luaL_ref(L, LUA_REGISTRYINDEX);
 
@@ -46,6 +63,7 @@ public:
         Global("LuaUtil", {{"SetObjPos3", SetObjPos3}});
         Global("Vector3", {{"New", NewVector3}});
         Global("Transform", {});
+        Global("Marker", {{"Place", MoveMarker}});
         lua_getglobal(L, "Transform");
         transformClass = lua_topointer(L, -1);
         lua_pop(L, 1);
@@ -64,6 +82,8 @@ public:
         lua_setglobal(L, "tr");
         PushVector(L, {1, 2, 3});
         lua_setglobal(L, "v");
+        PushObject(L, marker);
+        lua_setglobal(L, "marker");
     }
 
     ~HandWritten() { lua_close(L); }
@@ -124,13 +144,19 @@ private:
         if (lua_isnil(L, -1)) {
             lua_pop(L, 1);
             new (lua_newuserdata(L, sizeof(RefBase))) RefBase(object);
-            luaL_getmetatable(L, object.Untyped()->GetType().IsA(TypeOf<Transform>()) ? "Transform" : "SceneObject");
+            luaL_getmetatable(L, ClassOf(object));
             lua_setmetatable(L, -2);
             lua_pushlightuserdata(L, const_cast<void*>(object.Identity()));
             lua_pushvalue(L, -2);
             lua_rawset(L, -4);
         }
         lua_replace(L, -2);
+    }
+
+    static const char* ClassOf(const RefBase& object)
+    {
+        const Type& type = object.Untyped()->GetType();
+        return type.IsA(TypeOf<Transform>()) ? "Transform" : type.IsA(TypeOf<Marker>()) ? "Marker" : "SceneObject";
     }
 
     template <class T>
@@ -260,15 +286,41 @@ private:
         return 1;
     }
 
+    static int MoveMarker(lua_State* L)
+    {
+        luaL_argcheck(L, lua_gettop(L) == 4, 1, "takes 4 arguments");
+        const auto number = [L](int index) { return static_cast<float>(luaL_checknumber(L, index)); };
+        Marker::Place(Check<Marker>(L, 1, "Marker"), number(2), number(3), number(4));
+        return 0;
+    }
+
+    static int MarkerIndex(lua_State* L)
+    {
+        if (Is(luaL_checkstring(L, 2), "x"))
+            lua_pushnumber(L, Check<Marker>(L, 1, "Marker").x);
+        else
+            lua_rawget(L, lua_upvalueindex(1));
+        return 1;
+    }
+
+    const Ref<Marker> marker = MakeRef<Marker>();
     lua_State* L = luaL_newstate();
     int objects = LUA_NOREF, vector3 = LUA_NOREF;
     std::vector<int> keys;
     const void* transformClass = nullptr;
 };
 
-std::string LoopOf(std::string_view statement)
+// A loop of a step that first makes locals of the objects, and of the functions and class tables that `locals` takes
+// from the globals.
+std::string LoopOf(std::string_view locals, std::string_view step)
 {
-    return fmt::format("local o, tr, v = o, tr, v; for i = 1, {} do {} end", kLoops, statement);
+    return fmt::format("local o, tr, v, marker = o, tr, v, marker\n{}\nfor i = 1, {} do {} end", locals, kLoops, step);
+}
+
+// The baseline of every shape, the same way.
+std::string PlainLoop()
+{
+    return LoopOf("local difftime = os.difftime", "difftime(i, 2)");
 }
 
 double SecondsOf(const std::function<void()>& work)
@@ -278,15 +330,18 @@ double SecondsOf(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Shape(benchmark::State& state, const char* statement)
+void Shape(benchmark::State& state, const char* locals, const char* step)
 {
+    if (!TypeOf<Marker>().isRegistered)
+        Types::Register<Marker>();
     const Ref<SceneObject> object = SceneObject::New("bench");
     ScriptVm vm(std::make_shared<ScriptLoader>());
     vm.Bind();
     HandWritten byHand(object);
-    const std::string loop = LoopOf(statement), call = LoopOf("os.difftime(i, 2)");
-    if (!vm.Run("o = SceneObject.Find('bench'); tr = o.transform; v = Vector3.New(1, 2, 3)", "bench") ||
-        !vm.Run(loop, "bench") || luaL_dostring(byHand.State(), loop.c_str()) != 0)
+    const std::string loop = LoopOf(locals, step), call = PlainLoop();
+    const char* objects =
+        "o = SceneObject.Find('bench'); tr = o.transform; v = Vector3.New(1, 2, 3); marker = Marker.New()";
+    if (!vm.Run(objects, "bench") || !vm.Run(loop, "bench") || luaL_dostring(byHand.State(), loop.c_str()) != 0)
         return state.SkipWithError("the script failed");
 
     // The best of each: the noise of a shared machine only ever adds.
@@ -371,10 +426,10 @@ private:
     lua_State* L = luaL_newstate();
 };
 
-void Least(benchmark::State& state, const char* statement)
+void Least(benchmark::State& state, const char* locals, const char* step)
 {
     Floor floor;
-    const std::string loop = LoopOf(statement), call = LoopOf("os.difftime(i, 2)");
+    const std::string loop = LoopOf(locals, step), call = PlainLoop();
     if (luaL_dostring(floor.State(), loop.c_str()) != 0)
         return state.SkipWithError("the script failed");
     double least = 1e9, plain = 1e9;
@@ -386,22 +441,28 @@ void Least(benchmark::State& state, const char* statement)
     state.counters["ns"] = least / kLoops * 1e9;
 }
 
-BENCHMARK_CAPTURE(Least, Property, "local x = o.activeSelf")->Iterations(7);
-BENCHMARK_CAPTURE(Least, Method, "o:SetActive(true)")->Iterations(7);
-BENCHMARK_CAPTURE(Least, Table, "local x = setmetatable({x = i, y = 2, z = 3}, getmetatable(v))")->Iterations(7);
+BENCHMARK_CAPTURE(Least, Property, "", "local x = o.activeSelf")->Iterations(7);
+BENCHMARK_CAPTURE(Least, Method, "", "o:SetActive(true)")->Iterations(7);
+BENCHMARK_CAPTURE(Least, Table, "local setmetatable, mt = setmetatable, getmetatable(v)",
+                  "local x = setmetatable({x = i, y = 2, z = 3}, mt)")
+    ->Iterations(7);
 
-BENCHMARK_CAPTURE(Shape, IsAlive, "Object.IsAlive(o)")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, ActiveSelf, "local x = o.activeSelf")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, Name, "local x = o.name")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, TransformOf, "local x = o.transform")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, SetActive, "o:SetActive(true)")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, GetComponent, "local x = o:GetComponent(Transform)")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, SetObjPos3, "LuaUtil.SetObjPos3(o, i, 2, 3)")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, DeltaTime, "local x = Time.deltaTime")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, LocalPositionRead, "local x = tr.localPosition")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, LocalPositionWrite, "tr.localPosition = v")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, NewVector3, "local x = Vector3.New(i, 2, 3)")->Iterations(7);
-BENCHMARK_CAPTURE(Shape, VectorField, "local x = v.x")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, IsAlive, "local IsAlive = Object.IsAlive", "IsAlive(o)")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, ActiveSelf, "", "local x = o.activeSelf")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, Name, "", "local x = o.name")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, TransformOf, "", "local x = o.transform")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, SetActive, "", "o:SetActive(true)")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, GetComponent, "local Transform = Transform", "local x = o:GetComponent(Transform)")
+    ->Iterations(7);
+BENCHMARK_CAPTURE(Shape, SetObjPos3, "local SetObjPos3 = LuaUtil.SetObjPos3", "SetObjPos3(o, i, 2, 3)")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, DeltaTime, "local Time = Time", "local x = Time.deltaTime")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, LocalPositionRead, "", "local x = tr.localPosition")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, LocalPositionWrite, "", "tr.localPosition = v")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, NewVector3, "local NewVector3 = Vector3.New", "local x = NewVector3(i, 2, 3)")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, VectorField, "", "local x = v.x")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, StaticCall, "local Place = Marker.Place", "Place(marker, i, 2, 3)")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, MethodCall, "", "marker:MoveTo(i, 2, 3)")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, FieldRead, "", "local x = marker.x")->Iterations(7);
 
 } // namespace
 } // namespace vandrel
