@@ -192,6 +192,11 @@ void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shap
 bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
 {
     void* const place = slot.In(value);
+    if (slot.isSingle) { // which most fields are, and most of what they hold is a number that is not 0
+        const double number = lua_tonumber(L, index);
+        if (number != 0 || lua_type(L, index) == LUA_TNUMBER)
+            return FitsSingle(number) && (*static_cast<float*>(place) = static_cast<float>(number), true);
+    }
     const Type& type = *slot.field->type;
     if (lua_isnil(L, index))
         return WriteDefault(slot, place), true;
@@ -200,13 +205,7 @@ bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
         return lua_type(L, index) == LUA_TBOOLEAN;
     }
     double number = 0;
-    if (!ReadNumber(L, index, number))
-        return false;
-    if (slot.isSingle && FitsSingle(number)) {
-        *static_cast<float*>(place) = static_cast<float>(number);
-        return true;
-    }
-    return type.WriteNumber(place, number);
+    return ReadNumber(L, index, number) && type.WriteNumber(place, number);
 }
 
 bool ReadRawValueTable(lua_State* L, int index, const Shape& shape, void* place)

@@ -147,6 +147,28 @@ Step StepOf(Machine& machine, lua_State* L, const Type& type)
     return step;
 }
 
+namespace {
+
+// What ReadAnything gives, where a value table's fields are read by the raw rule.
+bool ReadRawAny(Machine& machine, lua_State* L, int index, RawArgument& raw, RawRoom& rooms)
+{
+    if (const Box* box = BoxAt(L, index)) { // read in place, for the stack keeps the box until the call returns
+        raw.place = &box->value;
+        return true;
+    }
+    if (rooms.isAnyTaken || lua_isnil(L, index))
+        return false;
+    Value& value = *new (rooms.anyRoom) Value();
+    rooms.isAnyTaken = true;
+    raw.place = &value;
+    if (const Shape* shape = lua_istable(L, index) ? ShapeAt(machine, L, index) : nullptr)
+        return ReadRawValueTable(L, index, *shape, value.Construct(*shape->type));
+    value = ReadAnything(machine, L, index);
+    return true;
+}
+
+} // namespace
+
 bool ReadRawOutOfLine(Machine& machine, lua_State* L, int index, const Step& step, RawArgument& raw, std::byte* room,
                       RawRoom& rooms)
 {
@@ -160,16 +182,7 @@ bool ReadRawOutOfLine(Machine& machine, lua_State* L, int index, const Step& ste
     case Step::Form::Class:
         raw.place = lua_istable(L, index) ? TypeAt(machine, L, index) : nullptr;
         return raw.place != nullptr;
-    case Step::Form::Any:
-        if (const Box* box = BoxAt(L, index)) { // read in place, for the stack keeps the box until the call returns
-            raw.place = &box->value;
-            return true;
-        }
-        if (rooms.isAnyTaken || lua_isnil(L, index))
-            return false;
-        raw.place = new (rooms.anyRoom) Value(ReadAnything(machine, L, index));
-        rooms.isAnyTaken = true;
-        return true;
+    case Step::Form::Any: return ReadRawAny(machine, L, index, raw, rooms);
     case Step::Form::Value: raw.place = room; return ReadRawValueTable(L, index, *step.shape, room);
     default: return false;
     }

@@ -1,0 +1,1 @@
+vandrel_packages(${target} luajit)
