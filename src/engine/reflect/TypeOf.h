@@ -93,7 +93,6 @@ struct IsRef<Ref<T>> : std::true_type {
     using Element = T;
 };
 
-// The held types that a direct call takes as they are; the kinds of their Types must agree (see ReadsDirectly).
 template <class T>
 struct IsOptional : std::false_type {
 };
@@ -118,6 +117,8 @@ concept PlainStruct = std::is_class_v<T> && std::is_trivially_destructible_v<T> 
                       std::is_default_constructible_v<T> && !std::derived_from<T, ScriptHandle> &&
                       !IsOptional<T>::value && !Iterable<T> && !TupleLike<T>;
 
+// The held types that a direct call takes as they are: numbers, booleans and enumerations, texts, classes, objects,
+// any Value, and plain structs. A caller reads each argument into the raw form of its Type's kind.
 template <class T>
 inline constexpr bool kIsDirect =
     std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> || std::same_as<T, const Type*> ||

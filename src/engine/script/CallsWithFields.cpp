@@ -38,6 +38,7 @@ void MakeWrapper(const Machine& machine, lua_State* L, const Member& member, con
 {
     LoadBindingChunk(L, WrapperSource(shapes, result), SubjectOf(member));
     lua_insert(L, -3);
+    // chunk, withFields, general; then make, getmetatable, select and the metatables of the values, as it takes them
     if (result)
         lua_rawgeti(L, LUA_REGISTRYINDEX, result->make);
     else
@@ -51,7 +52,7 @@ void MakeWrapper(const Machine& machine, lua_State* L, const Member& member, con
             ++count;
         }
     }
-    lua_call(L, count, 1);
+    lua_call(L, count, 1); // the wrapper
 }
 
 // Fills the struct of a value type from the fields at `next`, which moves past them.

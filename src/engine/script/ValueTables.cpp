@@ -38,7 +38,7 @@ int CompileMake(const Machine& machine, lua_State* L, const Shape& shape)
         fields.push_back(fmt::format("{} = {}", slot.field->name, parameters.back()));
     }
     LoadBindingChunk(L, Splice(kMakeValue, {{"parameters", Join(parameters, ", ")}, {"fields", Join(fields, ", ")}}),
-                     shape.type->name + ".New");
+                     shape.type->name + " table");
     machine.PushBaseFunction(L, "setmetatable");
     lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
     lua_call(L, 2, 1);
