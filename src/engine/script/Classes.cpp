@@ -45,8 +45,9 @@ bool IsOwnSelf(lua_State* L, const Owner& owner)
 {
     if (!owner.value)
         return true;
+    const int top = lua_gettop(L);
     const bool isOwn = lua_getmetatable(L, kSelf) && lua_topointer(L, -1) == owner.value->metatableIdentity;
-    lua_settop(L, kNewValue);
+    lua_settop(L, top);
     return isOwn;
 }
 

@@ -42,7 +42,7 @@ void ReplacePrint(lua_State* L)
 void ReplaceSearchers(lua::Machine& machine, lua_State* L, std::shared_ptr<const ScriptLoader> loader)
 {
     constexpr std::string_view kInstall = R"lua(
-        local find = ...
+        local find, assert, loadstring, type = ..., assert, loadstring, type
         package.loaders = {package.loaders[1], function(name)
             local file = find(name)
             if type(file) == "string" then return "\n\t" .. file end

@@ -207,7 +207,7 @@ TEST_F(Binding, AValueTypesMetatableServesOnlyItsOwnTables)
     )lua");
 }
 
-TEST_F(Binding, TheSchedulerKeepsTheFunctionsThatItFoundAtStart)
+TEST_F(Binding, TheBindingsOwnLuaKeepsTheFunctionsThatItFoundAtStart)
 {
     Lua(R"lua(
         ticks, resumed = 0, false
@@ -217,11 +217,12 @@ TEST_F(Binding, TheSchedulerKeepsTheFunctionsThatItFoundAtStart)
         saved = {ipairs, type, tostring, xpcall, setmetatable, coroutine}
         ipairs, type, tostring, xpcall, setmetatable = broken, broken, broken, broken, broken
         coroutine = {resume = broken, status = broken, running = broken, yield = broken}
+        _, searched = pcall(require, "nothing")
     )lua");
     RunFrames(2);
     Lua(R"lua(
         ipairs, type, tostring, xpcall, setmetatable, coroutine = unpack(saved)
-        equal({ticks, resumed}, {2, true})
+        equal({ticks, resumed, searched:find("module 'nothing' not found", 1, true) ~= nil}, {2, true, true})
     )lua");
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
