@@ -50,8 +50,10 @@ constexpr int kObjectsUpvalue = lua_upvalueindex(2);
 int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape);
 
 // Calls, and pushes the results. `objects` as for PushObject; `shape` is that of the result, when it is a value type.
-inline int CallDirectly(Machine& machine, lua_State* L, const Function& function, const RawArgument* arguments,
-                        int objects = 0, const Shape* shape = nullptr)
+// Kept in line, where the compiler would not always keep it, for it is most of what a property's read does.
+[[gnu::always_inline]] inline int CallDirectly(Machine& machine, lua_State* L, const Function& function,
+                                               const RawArgument* arguments, int objects = 0,
+                                               const Shape* shape = nullptr)
 {
     RawResult result;
     function.direct(function.target, arguments, result);

@@ -107,7 +107,7 @@ struct ValueSetter {
     Step self;
 };
 
-void SetFromFields(lua_State* L, const ValueSetter& setter)
+void WriteFromFields(lua_State* L, const ValueSetter& setter)
 {
     const auto [machine, member, shape, self] = setter;
     RawArguments arguments;
@@ -128,7 +128,7 @@ int SetFromFields(lua_State* L)
 {
     const ValueSetter& setter = ContextOf<ValueSetter>(L);
     return setter.machine->Enter(
-        L, [&] { return SetFromFields(L, setter), 0; }, [&] { return SubjectOf(*setter.member); });
+        L, [&] { return WriteFromFields(L, setter), 0; }, [&] { return SubjectOf(*setter.member); });
 }
 
 bool IsValueSetter(Machine& machine, lua_State* L, const Member& member)
