@@ -52,34 +52,33 @@ private:
 
 // The part of an Event that does not depend on its arguments.
 //
-// Listeners may be added and removed from any thread, also while the event is raised: each change publishes a new
-// list by compare-and-swap, and raising takes whichever list is current, with no mutex. A listener is let go on the
-// thread that drops the last list holding it; one with an owner is added and removed on the main thread, since its
-// owner is an object.
+// Listeners may be added and removed from any thread, also while the event is raised, and without a lock: each change
+// publishes a new list by compare-and-swap. Raising is for the main thread, and takes whichever list is current. A
+// listener with an owner is added and removed on the main thread, since its owner is an object.
+//
+// Whatever thread makes a change, listeners, with their owners and functions, are let go on the main thread: a list
+// that is replaced on another thread, during a raise or while another thread may read it is retired, and the main
+// thread frees it at the end of the frame (CollectRetired). A Handler that the caller keeps shares the function.
 class EventBase {
 public:
     EventBase() = default;
-    EventBase(const EventBase& other) : listeners(other.listeners.load()) {}
+    EventBase(const EventBase& other);
+    EventBase& operator=(const EventBase& other);
+    ~EventBase();
 
-    EventBase& operator=(const EventBase& other)
-    {
-        listeners.store(other.listeners.load());
-        return *this;
-    }
+    bool IsEmpty() const { return current.load(std::memory_order_acquire) == nullptr; }
 
-    bool IsEmpty() const
-    {
-        const auto current = listeners.load();
-        return !current || current->empty();
-    }
-
-    void Clear() { listeners.store(nullptr); }
+    void Clear();
 
     // Removes everything that was added with this owner.
     void RemoveOwner(const RefCounted* owner);
 
     // Removes the last listener of this identity.
     void RemoveIdentity(const void* identity);
+
+    // Frees the lists that were retired, unless another thread may still be reading one. For the main thread, where
+    // the frame loop calls it at the end of each frame and at shutdown; it does nothing while an event is raised.
+    static void CollectRetired();
 
 protected:
     struct Listener {
@@ -88,19 +87,38 @@ protected:
         RefBase owner;
     };
 
-    // A list holds its listeners through shared pointers, so that copying one on another thread copies no Ref.
-    using List = std::vector<std::shared_ptr<const Listener>>;
+    // Never changed once published. It holds its listeners through shared pointers, so that copying one on another
+    // thread copies no Ref.
+    struct List {
+        std::vector<std::shared_ptr<const Listener>> listeners;
+        List* nextRetired = nullptr;
+    };
+
+    // Held on the main thread while an event is raised: no list is freed meanwhile.
+    class Raising {
+    public:
+        Raising() { ++raisingDepth; }
+        Raising(const Raising&) = delete;
+        ~Raising() { --raisingDepth; }
+    };
 
     void Append(Listener listener);
-    std::shared_ptr<const List> Current() const { return listeners.load(); }
+
+    // Good for as long as a Raising is held.
+    const List* Current() const { return current.load(std::memory_order_acquire); }
 
 private:
-    // Edits a copy of the current list and publishes it, again from the start if another thread was quicker.
-    template <class Edit>
-    void Change(const Edit& edit);
+    class Lists; // how lists are read, retired and freed
 
-    // Replaced, never changed, so that raising the event needs no copy.
-    std::atomic<std::shared_ptr<const List>> listeners;
+    // Edits a copy of the current list and publishes it, again from the start if another thread was quicker. An edit
+    // that returns false leaves the list as it is.
+    template <class Edit>
+    void Change(Edit edit);
+
+    // Null when there are no listeners.
+    std::atomic<List*> current = nullptr;
+
+    static inline int raisingDepth = 0; // on the main thread
 };
 
 // Calls the listeners that it had when it was raised, in order. One that throws is logged, and the rest still run.
@@ -124,8 +142,9 @@ public:
 
     void operator()(Args... args) const
     {
-        if (const auto current = Current())
-            for (const auto& listener : *current)
+        const Raising raising;
+        if (const List* const list = Current())
+            for (const auto& listener : list->listeners)
                 if (!listener->owner.IsDestroyed())
                     Guarded([&] { (*static_cast<typename Handler::Function*>(listener->function.get()))(args...); });
     }

@@ -139,6 +139,8 @@ void RegisterReflect()
     DescribeTime();
     Types::Register<Object, NamedCall>();
     FrameLoop::Add(Phase::Destruction, Object::CollectDestroyed);
+    FrameLoop::Add(Phase::Destruction, EventBase::CollectRetired);
+    FrameLoop::AtShutdown(EventBase::CollectRetired); // after the next, as the last added runs first
     FrameLoop::AtShutdown(Object::CollectDestroyed);
 }
 

@@ -6,7 +6,10 @@
 #include "engine/java/Java.h"
 #include "standins/device/StandInDevice.h"
 #include "support/Pixels.h"
+#include "support/Releases.h"
 #include "support/ScriptTest.h"
+
+#include <thread>
 
 namespace vandrel::test {
 namespace {
@@ -221,6 +224,44 @@ TEST_F(SdkTest, TheAssistLibraryReportsAndGrants)
         assert(not platform:IsLackPermission(camera))
     )lua");
     EXPECT_EQ(GameAssistSdkAgent::javaArrayFromNative({"a", "b"})->GetField("1").AsText(), "b");
+}
+
+// Two threads subscribe to the signal strength and leave again while script functions hear it, each through a listener
+// that the main thread adds with an owner and removes a frame later. Whoever changed the list last, the script
+// functions go on the main thread, with their listeners and owners.
+TEST_F(SdkTest, ScriptFunctionsThatHearTheReceiversGoOnTheMainThread)
+{
+    constexpr int kThreads = 2, kRounds = 100, kMostChanges = 100'000;
+    Lua("signals = 0; function onSignal(strength) signals = signals + strength end");
+    Event<int>& event = assistReceiver->GetSignalStrengthEvent;
+    Releases releases;
+    std::atomic<bool> isDone = false;
+    std::vector<std::thread> others;
+    for (int t = 0; t < kThreads; ++t)
+        others.emplace_back([&] {
+            for (int i = 0; i < kMostChanges && !isDone; ++i) {
+                auto witness = std::make_shared<Witness>(releases);
+                const void* const identity = witness.get();
+                event.Add({[witness = std::move(witness)](int) {}, identity});
+                event.RemoveIdentity(identity);
+            }
+        });
+    for (int round = 0; round < kRounds; ++round) {
+        const auto owner = MakeRef<WitnessOwner>(releases);
+        event.Add(owner.Get(), [onSignal = Eval<ScriptFunction>("onSignal"),
+                                witness = std::make_shared<Witness>(releases)](int strength) { onSignal(strength); });
+        AssistLibrary::SendSignalStrength(1);
+        RunFrames();
+        event.RemoveOwner(owner.Get());
+    }
+    isDone = true;
+    for (std::thread& other : others)
+        other.join();
+
+    RunFrames();
+    EXPECT_EQ(Eval<int>("signals"), kRounds);
+    EXPECT_EQ(releases.atHome, releases.made);
+    EXPECT_EQ(releases.elsewhere, 0);
 }
 
 TEST_F(SdkTest, OnlyThePermissionCallsForgiveAMissingLibrary)

@@ -3,6 +3,7 @@
 #include "engine/reflect/NamedCall.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "support/EngineTest.h"
+#include "support/Releases.h"
 
 #include <thread>
 
@@ -43,6 +44,16 @@ class Reflection : public EngineTest {
 protected:
     Reflection() { Types::Register<Boost, Stat, Hero>(); }
 };
+
+// Adds a listener that counts its calls and holds a witness, and returns its identity, so that no other reference to
+// its function is left with the caller.
+const void* AddCounting(Event<>& event, std::atomic<int>& heard, Releases& releases, const RefCounted* owner = nullptr)
+{
+    auto witness = std::make_shared<Witness>(releases);
+    const void* const identity = witness.get();
+    event.Add(owner, {[&heard, witness = std::move(witness)] { ++heard; }, identity});
+    return identity;
+}
 
 TEST_F(Reflection, ARecordGoesToJsonAndBackInTheOrderOfItsDescription)
 {
@@ -106,6 +117,26 @@ TEST_F(Reflection, AnEventSurvivesListenersThatFailLeaveOrDie)
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("deaf"));
 }
 
+// A listener that leaves while the event is raised, or on another thread, is let go on this thread once the frame ends.
+TEST_F(Reflection, ListenersThatLeaveDuringARaiseOrElsewhereGoAtTheEndOfTheFrame)
+{
+    Event<> event;
+    Releases releases;
+    std::atomic<int> heard = 0;
+    const void* const leavingAfar = AddCounting(event, heard, releases);
+    std::thread([&] { event.RemoveIdentity(leavingAfar); }).join();
+    const void* const leavingNow = AddCounting(event, heard, releases);
+    event.Add([&] { event.RemoveIdentity(leavingNow); }); // the raise goes on reading the list that this replaces
+    const void* const leavingNext = AddCounting(event, heard, releases);
+    event.Add([&] { event.RemoveIdentity(leavingNext); });
+    event();
+    EXPECT_EQ(heard, 2);
+
+    RunFrames();
+    EXPECT_EQ(releases.atHome, 3);
+    EXPECT_EQ(releases.elsewhere, 0);
+}
+
 // Another thread adds and removes while this one raises and adds: no raise trips over a change, and no change is lost.
 TEST(Event, TakesChangesFromAnotherThreadWhileItIsRaised)
 {
@@ -132,6 +163,47 @@ TEST(Event, TakesChangesFromAnotherThreadWhileItIsRaised)
     event();
     EXPECT_EQ(kept, 2 * kEach);
     EXPECT_EQ(passing, 0);
+}
+
+// Two threads add and remove listeners of their own while this one adds owned ones, removes half of them, raises the
+// event and frees retired lists as a frame would. Whichever thread made a change, listeners, their functions and their
+// owners all go on this one.
+TEST(Event, LetsGoOfListenersOnTheMainThreadOnly)
+{
+    constexpr int kThreads = 2, kEach = 500;
+    Event<> event;
+    Releases releases;
+    std::atomic<int> heard = 0, running = kThreads;
+    std::vector<std::thread> others;
+    for (int t = 0; t < kThreads; ++t)
+        others.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) {
+                const void* const kept = AddCounting(event, heard, releases);
+                event.RemoveIdentity(AddCounting(event, heard, releases));
+                if (i % 2)
+                    event.RemoveIdentity(kept);
+            }
+            --running;
+        });
+    int rounds = 0;
+    for (; rounds < kEach || running > 0; ++rounds) {
+        const auto owner = MakeRef<WitnessOwner>(releases);
+        AddCounting(event, heard, releases, owner.Get());
+        if (rounds % 2)
+            event.RemoveOwner(owner.Get());
+        event();
+        EventBase::CollectRetired();
+    }
+    for (std::thread& other : others)
+        other.join();
+
+    heard = 0;
+    event();
+    EXPECT_EQ(heard, kThreads * kEach / 2 + (rounds + 1) / 2);
+    event.Clear();
+    EventBase::CollectRetired();
+    EXPECT_EQ(releases.atHome, releases.made);
+    EXPECT_EQ(releases.elsewhere, 0);
 }
 
 } // namespace
