@@ -129,11 +129,11 @@ constexpr std::string_view kWrongSelves = R"lua(
         assert(tostring(message):find(subject, 1, true), ("%s is not named in: %s"):format(subject, message))
     end
 
-    -- `value` is a value of the class's type, when it is a struct.
-    function AbuseSelves(class, value, members, methods)
+    -- `value` is a value of the class's type, when it is a struct; `isOwn` says which of the objects are of the class.
+    function AbuseSelves(class, value, members, methods, isOwn)
         local own = value ~= nil and getmetatable(value)
         for i, self in ipairs(others) do
-            local isObject = i > #others - #objects
+            local object = i - (#others - #objects)
             if type(own) == "table" and metatables[i] ~= own then
                 for entry, action in pairs(own) do
                     if type(action) == "function" then
@@ -143,7 +143,7 @@ constexpr std::string_view kWrongSelves = R"lua(
                     end
                 end
             end
-            if metatables[i] ~= own and not (value == nil and isObject) then
+            if metatables[i] ~= own and isOwn[object] ~= 1 then
                 for _, name in ipairs(methods) do
                     expectRefusal(tostring(class) .. "." .. name, class[name], self, vector, vector)
                 end
@@ -177,8 +177,11 @@ TEST_F(EveryMember, RefusesASelfOfAnotherKind)
                 methods.push_back(member.name);
         }
         const Value value = type->kind == Kind::Struct ? Value::DefaultOf(*type) : Value();
+        std::vector<int> isOwn;
+        for (const Type* object : {&TypeOf<SceneObject>(), &TypeOf<Transform>(), Types::Find("Button")})
+            isOwn.push_back(object->IsA(*type));
         std::cerr << type->name << std::endl;
-        EXPECT_TRUE(abuse(type, value, members, methods)) << TakeErrors().back();
+        EXPECT_TRUE(abuse(type, value, members, methods, isOwn)) << TakeErrors().back();
         ++tried;
     }
     EXPECT_GT(tried, 50);
