@@ -142,6 +142,7 @@ TEST_F(Loading, ASynchronousLoadFromABrokenServerFailsAndTheNextTriesAfresh)
 TEST_F(Loading, ScriptsWorkWithHandles)
 {
     Start();
+    server.Reply(Target("art"), {.body = Served("art"), .stallAfter = 10}); // until the handle has been looked at
     SetGlobal("handle", Load("art"));
     SetGlobal("bundleHandle", Caskels::LoadAssetbundleSync("inside.assetbundle"));
     Lua(R"(
@@ -161,6 +162,7 @@ TEST_F(Loading, ScriptsWorkWithHandles)
         equal(bundle:GetMainAsset(Sprite), nil)
         equal(bundle:LoadAsset(bundle:GetAllAssetNames()[1], TextAsset), bundle:GetMainAsset())
     )");
+    server.Resume();
     ASSERT_TRUE(RunUntil([&] { return Eval<bool>("awaited == true"); }));
     Lua(R"(
         equal(result, "art text mine")
