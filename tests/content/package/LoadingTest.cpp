@@ -142,6 +142,7 @@ TEST_F(Loading, ASynchronousLoadFromABrokenServerFailsAndTheNextTriesAfresh)
 TEST_F(Loading, ScriptsWorkWithHandles)
 {
     Start();
+    server.Reply(Target("art"), {.body = Served("art"), .stallAfter = 10}); // until the handle has been looked at
     SetGlobal("handle", Load("art"));
     SetGlobal("bundleHandle", Caskels::LoadAssetbundleSync("inside.assetbundle"));
     Lua(R"(
@@ -161,6 +162,7 @@ TEST_F(Loading, ScriptsWorkWithHandles)
         equal(bundle:GetMainAsset(Sprite), nil)
         equal(bundle:LoadAsset(bundle:GetAllAssetNames()[1], TextAsset), bundle:GetMainAsset())
     )");
+    server.Resume();
     ASSERT_TRUE(RunUntil([&] { return Eval<bool>("awaited == true"); }));
     Lua(R"(
         equal(result, "art text mine")
@@ -177,8 +179,12 @@ TEST_F(Loading, ALoadBeginsWhenItIsAsked)
     Start();
     ASSERT_FALSE(FrameLoop::IsWaitingForOutside());
     const Ref<AssetHandle> cached = Load("art");
-    EXPECT_TRUE(FrameLoop::IsWaitingForOutside()); // the bundle is being opened on a worker
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(cached->IsDone());
+    // The bundle is being opened on a worker that the call began. Once that is done, with no frame run since, one
+    // frame brings the asset: a worker begun in that frame could not.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (FrameLoop::IsWaitingForOutside() && std::chrono::steady_clock::now() < patience)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     RunFrames(1);
     EXPECT_TRUE(cached->IsDone());
     EXPECT_TRUE(Caskels::LoadAssetAsync("Assets/ArtResources/art/noise.bytes", nullptr)->IsDone());

@@ -139,14 +139,13 @@ TEST_F(ImgLoaderTest, AThousandLoadersLeaveNothingBehind)
             loader.finishCb = function(picture) reported[i] = true; notePicture(picture) end
             loader.Url = i % 3 == 0 and red or green
         end
-        -- These go while they still wait, but for those whose bundle a worker had opened by the time they asked.
+        -- These go while they still wait: no load that opens a bundle ends within the call that asked for it.
         function ReportedOfTheFirst() local count = 0; for i = 1, 100 do count = count + (reported[i] and 1 or 0) end return count end
-        early = ReportedOfTheFirst()
         for i = 1, 100 do Object.DestroyNow(objects[i]) end
     )lua");
-    ASSERT_TRUE(RunUntil([&] { return Eval<int>("#heard") == 900 + Eval<int>("early"); })) << Eval<int>("#heard");
+    ASSERT_TRUE(RunUntil([&] { return Eval<int>("#heard") == 900; })) << Eval<int>("#heard");
     RunFrames(10);
-    EXPECT_EQ(Eval<int>("ReportedOfTheFirst() - early"), 0);
+    EXPECT_EQ(Eval<int>("ReportedOfTheFirst()"), 0);
     EXPECT_EQ(HeldAssets(), before + 2);
     Lua("for i = 101, 1000 do Object.Destroy(objects[i]) end");
     RunSeconds(ImgLoaderManager::AutoCheckTime + 1);

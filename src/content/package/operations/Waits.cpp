@@ -56,7 +56,8 @@ void TransferOperation::InternalUpdate()
         Block();
     SetProgress(transfer->Progress());
     if (transfer->IsDone()) {
-        Return(false);
+        if (IsWaitForAsyncComplete() || Time::FrameCount() != begun)
+            Return(false);
     } else if (IsWaitForAsyncComplete() || HasStalled()) {
         transfer->Fail("Request timeout");
         TransferThread::Abort(*transfer);
