@@ -54,19 +54,51 @@ TEST_F(ResourcesMgrTest, EveryRouteDeliversTheAssetWithItsHandle)
     RunUntilLua("got[3] == 'notes.assetbundle'");
 }
 
-TEST_F(ResourcesMgrTest, AReceiverWithinTheLoadCallMayLoadAgain)
+TEST_F(ResourcesMgrTest, OnlyWhatIsOverAlreadyArrivesWithinTheLoadCall)
+{
+    // A receiver that knows its request's index ran after the call had returned it.
+    Lua(R"lua(
+        loader:LoadAssetSyncLua("ArtResources/UI/small.png", function(_, handle) opened = handle end, Texture)
+        assert(opened, "a synchronous load delivers within its call")
+        heard = {}
+        function Ask(name, type)
+            local index
+            index = loader:LoadAssetLua(name, function(asset, handle)
+                heard[name] = {got = asset ~= nil, knewIndex = index ~= nil}
+                if handle then handle:Release() end
+            end, type, 0)
+        end
+        Ask("ArtResources/UI/small.png", Texture) -- loaded before
+        Ask("ArtResources/UI/nowhere.png", Texture) -- not in the manifest
+        Ask("ArtResources/UI/large.png", Texture) -- new, from the open bundle
+        Ask("UI", AssetBundle) -- the open bundle itself
+        equal(heard, {["ArtResources/UI/small.png"] = {got = true, knewIndex = false},
+                      ["ArtResources/UI/nowhere.png"] = {got = false, knewIndex = false}})
+    )lua");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("资源名:Assets/ArtResources/UI/nowhere.png\n")));
+    RunFrames(1);
+    Lua(R"lua(
+        equal(heard["ArtResources/UI/large.png"], {got = true, knewIndex = true})
+        equal(heard["UI"], {got = true, knewIndex = true})
+    )lua");
+}
+
+TEST_F(ResourcesMgrTest, AReceiverMayLoadAgain)
 {
     Lua(R"lua(
         widths = {}
         function Keep(texture) widths[#widths + 1] = texture.width end
         loader:LoadAssetSyncLua("ArtResources/UI/small.png", Keep, Texture)
-        -- Another asset of a bundle that is open arrives within the call, and so does what its receiver asks for.
         outer = loader:LoadAssetLua("ArtResources/UI/large.png", function(texture)
             Keep(texture)
+            -- What is loaded already arrives within the call, a receiver's call too.
             inner = loader:LoadAssetLua("ArtResources/UI/small.png", Keep, Texture, 0)
+            equal(widths, {1, 2, 1})
         end, Texture, 0)
-        equal({outer, inner, widths}, {101, 102, {1, 2, 1}})
+        equal({outer, widths}, {101, {1}})
     )lua");
+    RunFrames(1);
+    Lua("equal({inner, widths}, {102, {1, 2, 1}})");
 }
 
 TEST_F(ResourcesMgrTest, AFailureCallsTheScriptWithoutArgumentsAndNamesItsStage)

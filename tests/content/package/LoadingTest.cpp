@@ -187,7 +187,11 @@ TEST_F(Loading, ALoadBeginsWhenItIsAsked)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     RunFrames(1);
     EXPECT_TRUE(cached->IsDone());
-    EXPECT_TRUE(Caskels::LoadAssetAsync("Assets/ArtResources/art/noise.bytes", nullptr)->IsDone());
+    // Another asset of the open bundle is taken in the next update of the list, not within the call.
+    const Ref<AssetHandle> opened = Caskels::LoadAssetAsync("Assets/ArtResources/art/noise.bytes", nullptr);
+    EXPECT_FALSE(opened->IsDone());
+    OperationSystem::Update();
+    EXPECT_TRUE(opened->IsDone());
 }
 
 // These record their name whenever they are advanced, and end only when they are told.

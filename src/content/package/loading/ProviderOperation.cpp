@@ -63,14 +63,20 @@ void ProviderOperation::DestroyProvider()
         --loader->RefCount;
 }
 
+// Only the bundles begin to open: a new provider delivers no sooner than the list's update, so that whoever asked has
+// its handle, and its request index, before any completion runs. A synchronous load opens them at once and then waits.
+void ProviderOperation::InternalStart()
+{
+    for (const auto& loader : loaders)
+        OperationSystem::StartOperation(PackageName(), loader, IsWaitForAsyncComplete());
+}
+
 void ProviderOperation::InternalUpdate()
 {
     // The loaders are in the list too, but maybe after this provider: advanced here, what they have opened is taken in
     // the same update.
-    for (const auto& loader : loaders) {
-        OperationSystem::StartOperation(PackageName(), loader, IsWaitForAsyncComplete());
+    for (const auto& loader : loaders)
         UpdateChild(*loader);
-    }
     if (!std::ranges::all_of(loaders, [](const auto& loader) { return loader->IsDone(); }))
         return SetProgress(loaders.front()->Progress());
 

@@ -47,6 +47,7 @@ protected:
     const std::string& MainBundleName() const { return loaders.front()->BundleName(); }
 
 private:
+    void InternalStart() override;
     void InternalUpdate() override;
 
     AssetInfo assetInfo;
