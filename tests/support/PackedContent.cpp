@@ -25,7 +25,7 @@ void PackedContent::AddAsset(const std::string& name, std::string_view bytes) co
 
 void PackedContent::AddSample() const
 {
-    fs::copy(BuildFolder() / "sample/content", Content(), fs::copy_options::recursive);
+    fs::copy(SourceFolder() / "sample/content", Content(), fs::copy_options::recursive);
 }
 
 void PackedContent::Pack(std::string_view description)

@@ -15,11 +15,11 @@ constexpr std::array<const char*, 8> kScriptParts = {
     "core", "launcher", "config", "module", "roro_config", "russian_config", "vietnamese_config", "english_config"};
 
 // "icon.png.json" belongs to "icon.png". Any other file belongs to itself.
-std::string OwnerOf(const std::string& name, const std::set<std::string>& names)
+std::string OwnerOf(const std::string& name, const std::map<std::string, fs::path>& files)
 {
     const std::string shorter = name.substr(0, name.size() - PathPieces::Of(name).extension.size());
-    const bool isSidecar = !PathPieces::Of(shorter).extension.empty() && names.contains(shorter);
-    return isSidecar ? OwnerOf(shorter, names) : name;
+    const bool isSidecar = !PathPieces::Of(shorter).extension.empty() && files.contains(shorter);
+    return isSidecar ? OwnerOf(shorter, files) : name;
 }
 
 // The rest of a name that lies below the rule's folder.
@@ -64,14 +64,16 @@ void BundlePlan::AddAssets(const std::vector<BundleRule>& rules)
     }
 
     // Names are sorted, so an asset comes before its sidecars.
-    const std::set<std::string> names = FilesBelow(content / kAssetRoot);
+    const std::map<std::string, fs::path> files = ContentBelow(content / kAssetRoot);
     const std::string root(kAssetRoot);
-    for (const std::string& name : names) {
-        Blame(content / kAssetRoot / name, [&] {
-            const std::string owner = OwnerOf(name, names);
+    for (const auto& [name, file] : files) {
+        Blame(file, [&] {
+            const std::string owner = OwnerOf(name, files);
             if (owner == name)
                 AddAsset(name, rules);
-            AddEntry(root + owner, root + name);
+            else
+                sidecars[root + name] = root + owner;
+            AddEntry(root + owner, root + name, file);
         });
     }
     for (const auto& [path, asset] : assets)
@@ -91,11 +93,11 @@ void BundlePlan::AddAsset(const std::string& name, const std::vector<BundleRule>
     throw Error("no rule under \"bundles\" takes this file");
 }
 
-void BundlePlan::AddEntry(const std::string& assetPath, const std::string& entry)
+void BundlePlan::AddEntry(const std::string& assetPath, const std::string& entry, const fs::path& file)
 {
     Asset& asset = assets.at(assetPath);
-    bundles.at(asset.bundle).entries[entry] = content / entry;
-    asset.references.merge(ReferencesIn(content / entry));
+    bundles.at(asset.bundle).entries[entry] = file;
+    asset.references.merge(ReferencesIn(file));
 }
 
 // Follows references all the way: a template needs the picture of its material too.
@@ -109,8 +111,7 @@ void BundlePlan::FindDependencies(const std::string& assetPath)
         for (const std::string& reference : assets.at(referrer).references) {
             const auto target = assets.find(reference);
             if (target == assets.end())
-                throw Error("{}: it refers to {}, which is not among the assets", (content / referrer).string(),
-                            reference);
+                throw Error("{}: it refers to {}, {}", (content / referrer).string(), reference, WhyNoAsset(reference));
             if (target->second.bundle != asset.bundle)
                 asset.dependencies.insert(target->second.bundle);
             if (seen.insert(reference).second)
@@ -118,6 +119,21 @@ void BundlePlan::FindDependencies(const std::string& assetPath)
         }
     }
     bundles.at(asset.bundle).dependencies.insert(asset.dependencies.begin(), asset.dependencies.end());
+}
+
+std::string BundlePlan::WhyNoAsset(const std::string& path) const
+{
+    if (const auto sidecar = sidecars.find(path); sidecar != sidecars.end())
+        return fmt::format("which is no asset but the sidecar of {}", sidecar->second);
+    const auto sameButCase =
+        std::ranges::find_if(assets, [&](const auto& asset) { return ToLower(asset.first) == ToLower(path); });
+    if (sameButCase != assets.end())
+        return fmt::format("but the asset is {}: names differ in case", sameButCase->first);
+    constexpr std::string_view kPicture = ".png";
+    if (path.ends_with(kPicture))
+        return fmt::format("but the content folder holds neither that file nor the drawing {}.svg",
+                           path.substr(0, path.size() - kPicture.size()));
+    return "but the content folder holds no such file";
 }
 
 void BundlePlan::AddScripts(const std::map<std::string, ScriptRule>& rules)
@@ -140,8 +156,8 @@ void BundlePlan::AddScripts(const std::map<std::string, ScriptRule>& rules)
 
             Bundle& bundle =
                 BundleNamed(ToLower(fmt::format("lua/lua_{}_{}{}", part, rule.version, kBundleExtension)), rule);
-            for (const std::string& name : FilesBelow(folder))
-                bundle.entries[name] = folder / name;
+            for (const auto& [name, file] : ContentBelow(folder))
+                bundle.entries[name] = file;
             if (bundle.entries.empty())
                 throw Error("there are no scripts here");
         });

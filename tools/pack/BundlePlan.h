@@ -32,14 +32,16 @@ private:
 
     void AddAssets(const std::vector<BundleRule>& rules);
     void AddAsset(const std::string& name, const std::vector<BundleRule>& rules);
-    void AddEntry(const std::string& assetPath, const std::string& entry);
+    void AddEntry(const std::string& assetPath, const std::string& entry, const fs::path& file);
     void FindDependencies(const std::string& assetPath);
+    std::string WhyNoAsset(const std::string& path) const;
     void AddScripts(const std::map<std::string, ScriptRule>& rules);
     Bundle& BundleNamed(const std::string& name, const Delivery& delivery);
 
     fs::path content;
     std::map<std::string, Bundle> bundles;
     std::map<std::string, Asset> assets;
+    std::map<std::string, std::string> sidecars; // to their assets
     std::string scriptVersions;
 };
 

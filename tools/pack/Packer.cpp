@@ -43,7 +43,7 @@ private:
     {
         std::map<std::string, std::string> entries;
         for (const auto& [entry, file] : planned.entries)
-            entries[entry] = ReadFile(file);
+            entries[entry] = Blame(file, [&] { return ReadContent(file); });
         // With its name inside, no bundle has the hash of another.
         std::string bytes = Blame(name, [&] { return ZipArchive::Build(entries, name); });
         if (planned.delivery.encrypted)
@@ -137,10 +137,10 @@ private:
 
     void CopyLooseFiles()
     {
-        for (const std::string& name : FilesBelow(options.content / "Packaged"))
-            Ship(name, ReadFile(options.content / "Packaged" / name));
-        for (const std::string& name : FilesBelow(options.content / "Served"))
-            Serve(name, ReadFile(options.content / "Served" / name));
+        for (const auto& [name, file] : ContentBelow(options.content / "Packaged"))
+            Ship(name, Blame(file, [&] { return ReadContent(file); }));
+        for (const auto& [name, file] : ContentBelow(options.content / "Served"))
+            Serve(name, Blame(file, [&] { return ReadContent(file); }));
     }
 
     void WriteVersionFiles()

@@ -4,14 +4,19 @@
 #include "engine/zip/ZipArchive.h"
 #include "support/EngineTest.h"
 #include "support/PackedContent.h"
+#include "support/Pixels.h"
 #include "support/Program.h"
 #include "tools/pack/ContentFiles.h"
 
 namespace vandrel::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr const char* kRedDrawing =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2"><rect width="4" height="2" fill="#f00"/></svg>)";
 
 constexpr const char* kDescription = R"({
     "version": "1.0.{content}", "encryptConfig": "whole",
@@ -94,10 +99,35 @@ TEST_F(Pack, OnlyWhatHasChangedGetsANewHash)
     EXPECT_TRUE(IsFile(again.Cdn() / "Android" / oldIcon));
 }
 
+TEST_F(Pack, PacksDrawingsAsPictures)
+{
+    content.AddAsset("Art/flag.svg", kRedDrawing);
+    content.AddAsset("Art/flag.png.json", "{}");
+    content.AddAsset("UI/Flag/flag.material", R"({"texture": "@Assets/ArtResources/Art/flag.png"})");
+    content.Add("Served/loading/banner.svg", kRedDrawing);
+    content.Pack(kDescription);
+
+    const auto flag = ZipArchive::OpenFile(content.App() / "assets" / content.Bundle("art/flag").FileName);
+    EXPECT_THAT(flag->Names(),
+                ElementsAre("Assets/ArtResources/Art/flag.png", "Assets/ArtResources/Art/flag.png.json"));
+    const Picture picture = Picture::Decode(flag->Read("Assets/ArtResources/Art/flag.png"));
+    EXPECT_EQ(std::pair(picture.Width(), picture.Height()), std::pair(4, 2));
+    EXPECT_THAT(picture.Get(3, 1), IsColor({1, 0, 0}));
+    EXPECT_THAT(content.Manifest().FindAsset("Assets/ArtResources/UI/Flag/flag.material")->DependBundleIDs,
+                Contains(content.Manifest().FindAsset("Assets/ArtResources/Art/flag.png")->BundleID));
+    EXPECT_THAT(ReadPicture(content.Cdn() / "Android/loading/banner.png").Get(0, 0), IsColor({1, 0, 0}));
+}
+
 TEST_F(Pack, NamesTheFileAtFault)
 {
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"Assets/ArtResources/UI/bad.template", R"({"a": "@Assets/ArtResources/gone.png"})", "gone.png"},
+        {"Assets/ArtResources/UI/bad.template", R"({"a": "@Assets/ArtResources/gone.png"})",
+         "holds neither that file nor the drawing Assets/ArtResources/gone.svg"},
+        {"Assets/ArtResources/UI/bad.template", R"({"a": "@Assets/ArtResources/Art/Icon.png"})", "differ in case"},
+        {"Assets/ArtResources/UI/bad.template", R"({"a": "@Assets/ArtResources/Art/icon.png.json"})",
+         "no asset but the sidecar of Assets/ArtResources/Art/icon.png"},
+        {"Assets/ArtResources/Art/icon.svg", kRedDrawing, "would both be packed as Art/icon.png"},
+        {"Assets/ArtResources/Art/torn.svg", "<svg", "cannot rasterise"},
         {"Assets/ArtResources/UI/bad.template", "{\n oops", "line 2"},
         {"Assets/ArtResources/Sounds/ding.wav", "", "no rule"},
         {"Assets/stray.txt", "", "must lie below"},

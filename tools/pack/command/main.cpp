@@ -14,7 +14,10 @@ int main(int argc, char** argv)
     command.add_option("--content", options.content, "The content folder")->required()->check(CLI::ExistingDirectory);
     command.add_option("--description", options.description, "What goes where; by default pack.json in that folder");
     command.add_option("--settings", options.settings, "The build settings, which hold the keys")->required();
-    command.add_option("--app", options.app, "The application folder; its assets/ and resources/ are written")
+    command
+        .add_option("--app", options.app,
+                    "The application folder, which holds the client's resources/ and lib/; its assets/ and "
+                    "resources/ are written")
         ->required();
     command.add_option("--cdn", options.cdn, "The server's folder; its Android/ is written")->required();
     command.add_option("--version", options.version, "The package version, in place of the description's");
