@@ -8,6 +8,7 @@
 #include <atomic>
 #include <list>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,20 @@ struct Schedule {
 };
 
 std::atomic<int> outsideWorkCount = 0;
+
+// Only the main thread stores its own id here, so a thread that reads its own id knows that it is the main one.
+std::atomic<std::thread::id> mainThread;
+
+void TakeMainThreadIfNone()
+{
+    std::thread::id none;
+    mainThread.compare_exchange_strong(none, std::this_thread::get_id(), std::memory_order_relaxed);
+}
+
+void BecomeMainThread()
+{
+    mainThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+}
 
 std::vector<FrameLoop::Work> TakePosted()
 {
@@ -51,6 +66,7 @@ void RunAllPhases(bool (*beginFixedStep)(), void (*endFixedStep)())
 
 void FrameLoop::Add(Phase phase, Work work)
 {
+    TakeMainThreadIfNone();
     Immortal<Schedule>().phases[static_cast<size_t>(phase)].push_back(std::move(work));
 }
 
@@ -63,18 +79,21 @@ void FrameLoop::Post(Work work)
 
 void FrameLoop::RunFrame()
 {
+    BecomeMainThread();
     Time::AdvanceByWallClock();
     RunAllPhases(Time::BeginFixedStep, Time::EndFixedStep);
 }
 
 void FrameLoop::Step(double seconds)
 {
+    BecomeMainThread();
     Time::AdvanceBy(seconds);
     RunAllPhases(Time::BeginFixedStep, Time::EndFixedStep);
 }
 
 void FrameLoop::AtShutdown(Work work)
 {
+    TakeMainThreadIfNone();
     Immortal<Schedule>().shutdown.push_back(std::move(work));
 }
 
@@ -92,6 +111,11 @@ void FrameLoop::Shutdown()
 bool FrameLoop::IsWaitingForOutside()
 {
     return outsideWorkCount > 0;
+}
+
+bool FrameLoop::IsMainThread()
+{
+    return mainThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
 }
 
 OutsideWork::OutsideWork()

@@ -24,6 +24,8 @@ enum class Phase {
     Destruction,
 };
 
+// Apart from Post, its calls are for the main thread: the thread that runs the frames. Before the first frame, the
+// thread that adds the first work is taken for it, since the engine is set up on the thread that will run it.
 class FrameLoop {
 public:
     using Work = std::function<void()>;
@@ -46,6 +48,9 @@ public:
 
     // Whether anything holds an OutsideWork.
     static bool IsWaitingForOutside();
+
+    // Any thread may ask. False everywhere until work is added or a frame runs.
+    static bool IsMainThread();
 };
 
 // Held, on any thread, while a transfer or a worker is under way. Stepped frames then keep to the wall clock, so that
