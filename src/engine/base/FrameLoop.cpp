@@ -8,7 +8,6 @@
 #include <atomic>
 #include <list>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,20 +22,6 @@ struct Schedule {
 };
 
 std::atomic<int> outsideWorkCount = 0;
-
-// Only the main thread stores its own id here, so a thread that reads its own id knows that it is the main one.
-std::atomic<std::thread::id> mainThread;
-
-void TakeMainThreadIfNone()
-{
-    std::thread::id none;
-    mainThread.compare_exchange_strong(none, std::this_thread::get_id(), std::memory_order_relaxed);
-}
-
-void BecomeMainThread()
-{
-    mainThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
-}
 
 std::vector<FrameLoop::Work> TakePosted()
 {
@@ -113,9 +98,15 @@ bool FrameLoop::IsWaitingForOutside()
     return outsideWorkCount > 0;
 }
 
-bool FrameLoop::IsMainThread()
+void FrameLoop::TakeMainThreadIfNone()
 {
-    return mainThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    const char* none = nullptr;
+    mainThread.compare_exchange_strong(none, &threadMark, std::memory_order_relaxed);
+}
+
+void FrameLoop::BecomeMainThread()
+{
+    mainThread.store(&threadMark, std::memory_order_relaxed);
 }
 
 OutsideWork::OutsideWork()
