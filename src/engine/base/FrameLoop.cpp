@@ -51,6 +51,7 @@ void RunAllPhases(bool (*beginFixedStep)(), void (*endFixedStep)())
 
 void FrameLoop::Add(Phase phase, Work work)
 {
+    TakeMainThreadIfNone();
     Immortal<Schedule>().phases[static_cast<size_t>(phase)].push_back(std::move(work));
 }
 
@@ -63,18 +64,21 @@ void FrameLoop::Post(Work work)
 
 void FrameLoop::RunFrame()
 {
+    BecomeMainThread();
     Time::AdvanceByWallClock();
     RunAllPhases(Time::BeginFixedStep, Time::EndFixedStep);
 }
 
 void FrameLoop::Step(double seconds)
 {
+    BecomeMainThread();
     Time::AdvanceBy(seconds);
     RunAllPhases(Time::BeginFixedStep, Time::EndFixedStep);
 }
 
 void FrameLoop::AtShutdown(Work work)
 {
+    TakeMainThreadIfNone();
     Immortal<Schedule>().shutdown.push_back(std::move(work));
 }
 
@@ -92,6 +96,17 @@ void FrameLoop::Shutdown()
 bool FrameLoop::IsWaitingForOutside()
 {
     return outsideWorkCount > 0;
+}
+
+void FrameLoop::TakeMainThreadIfNone()
+{
+    const char* none = nullptr;
+    mainThread.compare_exchange_strong(none, &threadMark, std::memory_order_relaxed);
+}
+
+void FrameLoop::BecomeMainThread()
+{
+    mainThread.store(&threadMark, std::memory_order_relaxed);
 }
 
 OutsideWork::OutsideWork()

@@ -1,20 +1,8 @@
 #include "engine/reflect/Event.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace vandrel {
-namespace {
-
-// The thread that started the process, which runs the frames.
-const std::thread::id mainThread = std::this_thread::get_id();
-
-bool IsMainThread()
-{
-    return std::this_thread::get_id() == mainThread;
-}
-
-} // namespace
 
 // Only the main thread frees a list, and only while no event is raised and no other thread can still read the list.
 //
@@ -66,7 +54,7 @@ public:
     {
         if (!replaced)
             return;
-        if (IsMainThread() && raisingDepth == 0 && readers[0].load() == 0 && readers[1].load() == 0) {
+        if (FrameLoop::IsMainThread() && raisingDepth == 0 && readers[0].load() == 0 && readers[1].load() == 0) {
             delete replaced;
             return;
         }
@@ -78,7 +66,7 @@ public:
     // Finishes the freeing that waits for readers, and starts the next.
     static void Collect()
     {
-        if (!IsMainThread() || raisingDepth > 0)
+        if (!FrameLoop::IsMainThread() || raisingDepth > 0)
             return;
         for (int round = 0; round < 2; ++round) {
             if (!waiting) {
@@ -161,6 +149,8 @@ void EventBase::Change(Edit edit)
 
 void EventBase::RemoveOwner(const RefCounted* owner)
 {
+    if (!FrameLoop::IsMainThread())
+        return RefuseOffMainThread("removing an owner's listeners");
     const RefBase gone(owner);
     Change([&](auto& kept) {
         return std::erase_if(kept, [&](const auto& listener) { return listener->owner == gone; }) > 0;
@@ -182,13 +172,18 @@ void EventBase::RemoveIdentity(const void* identity)
 void EventBase::Append(Listener listener)
 {
     // Owners are objects, to be looked at on the main thread only.
-    Change(
-        [added = std::make_shared<const Listener>(std::move(listener)), mayLookAtOwners = IsMainThread()](auto& all) {
-            if (mayLookAtOwners)
-                std::erase_if(all, [](const auto& earlier) { return earlier->owner.IsDestroyed(); });
-            all.push_back(added);
-            return true;
-        });
+    Change([added = std::make_shared<const Listener>(std::move(listener)),
+            mayLookAtOwners = FrameLoop::IsMainThread()](auto& all) {
+        if (mayLookAtOwners)
+            std::erase_if(all, [](const auto& earlier) { return earlier->owner.IsDestroyed(); });
+        all.push_back(added);
+        return true;
+    });
+}
+
+void EventBase::RefuseOffMainThread(const char* what)
+{
+    Log::Error("Refused {} on a thread that does not run the frames: the event was left as it was", what);
 }
 
 } // namespace vandrel

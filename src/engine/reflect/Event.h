@@ -1,6 +1,7 @@
 // Callbacks that can be told apart, and lists of them.
 #pragma once
 
+#include "engine/base/FrameLoop.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Ref.h"
 
@@ -53,8 +54,10 @@ private:
 // The part of an Event that does not depend on its arguments.
 //
 // Listeners may be added and removed from any thread, also while the event is raised, and without a lock: each change
-// publishes a new list by compare-and-swap. Raising is for the main thread, and takes whichever list is current. A
-// listener with an owner is added and removed on the main thread, since its owner is an object.
+// publishes a new list by compare-and-swap. Raising is for the main thread (the one that runs the frames), and takes
+// whichever list is current. A listener with an owner is added and removed on the main thread, since its owner is an
+// object. A raise, an Add with an owner or a RemoveOwner on another thread is refused: it is logged as an error and
+// changes nothing.
 //
 // Whatever thread makes a change, listeners, with their owners and functions, are let go on the main thread: a list
 // that is replaced on another thread, during a raise or while another thread may read it is retired, and the main
@@ -70,7 +73,7 @@ public:
 
     void Clear();
 
-    // Removes everything that was added with this owner.
+    // Removes everything that was added with this owner. On the main thread only.
     void RemoveOwner(const RefCounted* owner);
 
     // Removes the last listener of this identity.
@@ -104,6 +107,9 @@ protected:
 
     void Append(Listener listener);
 
+    // Logs that the caller, on another thread than the main one, was refused.
+    static void RefuseOffMainThread(const char* what);
+
     // Good for as long as a Raising is held.
     const List* Current() const { return current.load(std::memory_order_acquire); }
 
@@ -130,11 +136,17 @@ public:
     // Keep the result to remove the listener later.
     Handler Add(Handler handler) { return Add(nullptr, std::move(handler)); }
 
-    // The listener is dropped when its owner is destroyed, so it may capture `this`.
+    // The listener is dropped when its owner is destroyed, so it may capture `this`. With an owner, on the main
+    // thread only: elsewhere it is refused, and the result is empty.
     Handler Add(const RefCounted* owner, Handler handler)
     {
-        if (handler)
-            Append({handler.function, handler.identity, RefBase(owner)});
+        if (!handler)
+            return handler;
+        if (owner && !FrameLoop::IsMainThread()) {
+            RefuseOffMainThread("adding a listener with an owner");
+            return {};
+        }
+        Append({handler.function, handler.identity, RefBase(owner)});
         return handler;
     }
 
@@ -142,6 +154,8 @@ public:
 
     void operator()(Args... args) const
     {
+        if (!FrameLoop::IsMainThread())
+            return RefuseOffMainThread("raising an event");
         const Raising raising;
         if (const List* const list = Current())
             for (const auto& listener : list->listeners)

@@ -1,3 +1,4 @@
+#include "engine/base/FrameLoop.h"
 #include "engine/reflect/Copying.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/NamedCall.h"
@@ -137,10 +138,54 @@ TEST_F(Reflection, ListenersThatLeaveDuringARaiseOrElsewhereGoAtTheEndOfTheFrame
     EXPECT_EQ(releases.elsewhere, 0);
 }
 
+// What only the main thread may do is refused on another: it is logged, and the event and the owner are as they were.
+TEST_F(Reflection, AnotherThreadMayNotRaiseAnEventNorChangeWhatAnOwnerAdded)
+{
+    Event<> event;
+    const auto owner = MakeRef<Object>();
+    int heard = 0;
+    event.Add(owner.Get(), [&] { ++heard; });
+    const uint32_t references = RefBase(owner.Get()).ReferenceCount();
+    Event<>::Handler added = [] {};
+    std::thread([&] {
+        event();
+        added = event.Add(owner.Get(), [&] { heard += 10; });
+        event.RemoveOwner(owner.Get());
+    }).join();
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(RefBase(owner.Get()).ReferenceCount(), references);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("raising an event"),
+                                                   testing::HasSubstr("adding a listener with an owner"),
+                                                   testing::HasSubstr("removing an owner's listeners")));
+    event();
+    EXPECT_EQ(heard, 1);
+}
+
+// Whichever thread started the process, the one that runs the frames raises events and frees the lists they replaced.
+TEST(Event, TheMainThreadIsTheOneThatRunsTheFrames)
+{
+    Event<> event;
+    std::atomic<int> heard = 0;
+    std::thread([&] {
+        FrameLoop::Step(0);
+        Releases releases;
+        const void* const leaving = AddCounting(event, heard, releases);
+        event.Add([&event, leaving] { event.RemoveIdentity(leaving); }); // replaces the list that is being raised
+        event();
+        EventBase::CollectRetired();
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(releases.atHome, 1);
+    }).join();
+    event();
+    EXPECT_EQ(heard, 1);
+}
+
 // Another thread adds and removes while this one raises and adds: no raise trips over a change, and no change is lost.
 TEST(Event, TakesChangesFromAnotherThreadWhileItIsRaised)
 {
     constexpr int kEach = 1000;
+    FrameLoop::Step(0); // this thread runs the frames
     Event<> event;
     std::atomic<int> kept = 0, passing = 0;
     std::atomic<bool> isDone = false;
@@ -171,6 +216,7 @@ TEST(Event, TakesChangesFromAnotherThreadWhileItIsRaised)
 TEST(Event, LetsGoOfListenersOnTheMainThreadOnly)
 {
     constexpr int kThreads = 2, kEach = 500;
+    FrameLoop::Step(0); // this thread runs the frames
     Event<> event;
     Releases releases;
     std::atomic<int> heard = 0, running = kThreads;
