@@ -3,14 +3,11 @@
 #include "content/loader/Module.h"
 #include "content/net/Module.h"
 #include "content/package/Module.h"
-#include "core/boot/Module.h"
 #include "core/common/Module.h"
 #include "core/display/Module.h"
 #include "core/loading/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
-#include "core/luautil/Module.h"
-#include "core/overlay/Module.h"
 #include "core/scripting/Module.h"
 #include "core/sdk/Module.h"
 #include "core/settings/Module.h"
@@ -52,6 +49,9 @@
 #include "presentation/ui/pictures/Module.h"
 #include "presentation/ui/views/Module.h"
 #include "skilleditor/Module.h"
+#include "startup/boot/Module.h"
+#include "startup/luautil/Module.h"
+#include "startup/overlay/Module.h"
 
 namespace vandrel {
 
