@@ -1,7 +1,7 @@
 #include "skilleditor/mode/SkillStart.h"
 
 #include "content/loader/ResourcesMgr.h"
-#include "core/common/RoutineUtils.h"
+#include "core/bases/RoutineUtils.h"
 #include "core/settings/GameSetting.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflect/TypeBuilder.h"

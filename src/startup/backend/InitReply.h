@@ -1,7 +1,7 @@
 // What the back-end's answer to the init request changes in GameSetting.
 #pragma once
 
-#include "core/common/JsonDocument.h"
+#include "core/json/JsonDocument.h"
 
 namespace vandrel {
 

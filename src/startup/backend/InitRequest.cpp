@@ -1,9 +1,9 @@
 #include "startup/backend/InitRequest.h"
 
 #include "content/net/GameVersionManager.h"
-#include "core/common/CommonUtils.h"
 #include "core/sdk/SDKManager.h"
 #include "core/settings/GameSetting.h"
+#include "core/system/CommonUtils.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/SystemInfo.h"
 

@@ -1,10 +1,10 @@
 #include "startup/boot/ChannelStart.h"
 
-#include "core/common/CommonUtils.h"
 #include "core/loading/MainProcess.h"
 #include "core/localisation/LangUtilText.h"
 #include "core/settings/CommonPath.h"
 #include "core/settings/GameSetting.h"
+#include "core/system/CommonUtils.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/net/Url.h"

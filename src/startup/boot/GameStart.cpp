@@ -2,9 +2,9 @@
 
 #include "content/loader/ResourcesMgr.h"
 #include "content/loader/ResourcesUpdateMgr.h"
+#include "core/bases/RoutineUtils.h"
 #include "core/ciphers/AssetTools.h"
 #include "core/ciphers/ConfigCrypto.h"
-#include "core/common/RoutineUtils.h"
 #include "core/keys/BuildWatermark.h"
 #include "core/keys/RuntimeKeyProvider.h"
 #include "core/loading/MainProcess.h"

@@ -5,7 +5,7 @@
 // A step that fails ends in a notice of the loading screen. A restart of the scripts enters again at the asset package.
 #pragma once
 
-#include "core/common/JsonDocument.h"
+#include "core/json/JsonDocument.h"
 #include "engine/scene/Component.h"
 
 namespace vandrel {

@@ -1,12 +1,12 @@
 #include "startup/boot/LuaMgr.h"
 
 #include "content/loader/ResourcesMgr.h"
-#include "core/common/PlatformUtility.h"
 #include "core/keys/BuildWatermark.h"
 #include "core/loading/MainProcess.h"
 #include "core/localisation/LangUtilText.h"
 #include "core/scripting/LuaConst.h"
 #include "core/settings/GameSetting.h"
+#include "core/system/PlatformUtility.h"
 #include "engine/base/Strings.h"
 #include "startup/boot/PersistentObject.h"
 

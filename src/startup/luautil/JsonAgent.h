@@ -1,7 +1,7 @@
 // Reads and writes JSON documents for the scripts.
 #pragma once
 
-#include "core/common/JsonDocument.h"
+#include "core/json/JsonDocument.h"
 
 namespace vandrel {
 

@@ -1,9 +1,9 @@
 // Files, ids, time, digests and facts about the platform. Paths are used as they stand.
 #include "core/ciphers/AesCryptoUtil.h"
-#include "core/common/CommonUtils.h"
-#include "core/common/Guid.h"
-#include "core/common/IOUtils.h"
-#include "core/common/PlatformUtility.h"
+#include "core/system/CommonUtils.h"
+#include "core/system/Guid.h"
+#include "core/system/IOUtils.h"
+#include "core/system/PlatformUtility.h"
 #include "engine/base/Strings.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/input/Clipboard.h"

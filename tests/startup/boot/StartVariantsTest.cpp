@@ -1,6 +1,6 @@
-#include "core/common/CommonUtils.h"
 #include "core/settings/CommonPath.h"
 #include "core/settings/GameSetting.h"
+#include "core/system/CommonUtils.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Application.h"

@@ -1,6 +1,6 @@
-#include "core/common/CommonUtils.h"
+#include "core/system/CommonUtils.h"
 
-#include "core/common/IOUtils.h"
+#include "core/system/IOUtils.h"
 #include "engine/base/Files.h"
 #include "support/EngineTest.h"
 

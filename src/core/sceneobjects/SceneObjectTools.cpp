@@ -1,6 +1,6 @@
-#include "core/common/SceneObjectTools.h"
+#include "core/sceneobjects/SceneObjectTools.h"
 
-#include "core/common/SceneObjectExtend.h"
+#include "core/sceneobjects/SceneObjectExtend.h"
 #include "engine/animation/Animation.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Copying.h"

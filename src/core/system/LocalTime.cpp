@@ -1,4 +1,4 @@
-#include "core/common/LocalTime.h"
+#include "core/system/LocalTime.h"
 
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "core/common/Guid.h"
+#include "core/system/Guid.h"
 
 #include "engine/crypto/Cipher.h"
 #include "engine/crypto/Encoding.h"

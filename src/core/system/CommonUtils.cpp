@@ -1,4 +1,4 @@
-#include "core/common/CommonUtils.h"
+#include "core/system/CommonUtils.h"
 
 #include "engine/base/Strings.h"
 #include "engine/crypto/Digest.h"

@@ -1,4 +1,4 @@
-#include "core/common/SingletonComponents.h"
+#include "core/bases/SingletonComponents.h"
 #include "support/EngineTest.h"
 
 namespace vandrel::test {

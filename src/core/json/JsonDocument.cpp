@@ -1,4 +1,4 @@
-#include "core/common/JsonDocument.h"
+#include "core/json/JsonDocument.h"
 
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,7 +1,7 @@
 // Small helpers for addresses, paths, digests and time stamps.
 #pragma once
 
-#include "core/common/LocalTime.h"
+#include "core/system/LocalTime.h"
 
 namespace vandrel {
 

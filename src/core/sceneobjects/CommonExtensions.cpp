@@ -1,4 +1,4 @@
-#include "core/common/CommonExtensions.h"
+#include "core/sceneobjects/CommonExtensions.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/bundles/AssetBundle.h"

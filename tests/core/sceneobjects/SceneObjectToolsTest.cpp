@@ -1,6 +1,6 @@
-#include "core/common/SceneObjectTools.h"
+#include "core/sceneobjects/SceneObjectTools.h"
 
-#include "core/common/SceneObjectExtend.h"
+#include "core/sceneobjects/SceneObjectExtend.h"
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
 

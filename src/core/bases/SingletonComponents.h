@@ -1,7 +1,7 @@
 // Bases for components with a single instance.
 #pragma once
 
-#include "core/common/SystemGlobalSetting.h"
+#include "core/bases/SystemGlobalSetting.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vandrel {

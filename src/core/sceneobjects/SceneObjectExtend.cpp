@@ -1,4 +1,4 @@
-#include "core/common/SceneObjectExtend.h"
+#include "core/sceneobjects/SceneObjectExtend.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "core/common/IOUtils.h"
+#include "core/system/IOUtils.h"
 
 #include "engine/base/Files.h"
 #include "engine/reflect/TypeBuilder.h"

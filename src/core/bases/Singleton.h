@@ -1,7 +1,7 @@
 // Bases for plain classes with a single instance, which is made on first use and lasts as long as the process.
 #pragma once
 
-#include "core/common/EventDispatcher.h"
+#include "core/bases/EventDispatcher.h"
 #include "engine/base/Immortal.h"
 
 namespace vandrel {

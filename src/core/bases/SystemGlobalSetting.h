@@ -1,7 +1,7 @@
 // The name of the global manager object.
 #pragma once
 
-#include "core/common/Singleton.h"
+#include "core/bases/Singleton.h"
 
 namespace vandrel {
 
