@@ -3,10 +3,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "skilleditor/mode/SkillEditorArt.h"
 #include "skilleditor/mode/SkillStart.h"
-#include "skilleditor/store/MyStaticEffect.h"
-#include "skilleditor/store/MyStaticModel.h"
-#include "skilleditor/store/MyStaticSkill.h"
-#include "skilleditor/store/MyStaticSkillClient.h"
+#include "skilleditor/records/MyStaticEffect.h"
+#include "skilleditor/records/MyStaticModel.h"
+#include "skilleditor/records/MyStaticSkillClient.h"
+#include "skilleditor/timeline/MyStaticSkill.h"
 
 namespace vandrel {
 

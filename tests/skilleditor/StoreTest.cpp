@@ -1,7 +1,7 @@
 #include "SkillEditorTest.h"
-#include "skilleditor/store/MyStaticModel.h"
-#include "skilleditor/store/MyStaticSkill.h"
-#include "skilleditor/store/MyStaticSkillClient.h"
+#include "skilleditor/records/MyStaticModel.h"
+#include "skilleditor/records/MyStaticSkillClient.h"
+#include "skilleditor/timeline/MyStaticSkill.h"
 
 namespace vandrel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "skilleditor/inspectors/LogicUtil.h"
+#include "skilleditor/store/LogicUtil.h"
 
 #include "engine/base/Error.h"
 #include "engine/base/Math.h"

@@ -1,4 +1,4 @@
-#include "skilleditor/store/MyStaticSkill.h"
+#include "skilleditor/timeline/MyStaticSkill.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

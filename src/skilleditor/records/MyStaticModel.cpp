@@ -1,4 +1,4 @@
-#include "skilleditor/store/MyStaticModel.h"
+#include "skilleditor/records/MyStaticModel.h"
 
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "skilleditor/store/MyStaticEffect.h"
+#include "skilleditor/records/MyStaticEffect.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "skilleditor/mode/EditorSkillVo.h"

@@ -1,4 +1,4 @@
-#include "skilleditor/store/MyStaticSkillClient.h"
+#include "skilleditor/records/MyStaticSkillClient.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
