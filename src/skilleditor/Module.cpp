@@ -22,6 +22,13 @@ void RegisterSkillEditor()
     Types::Register<MyStaticEffect, MyStaticModel, MyStaticSkill, MyStaticSkillClient>();
     Types::Register<PosStandInfo, Stand, EditorSkillVo, SkillDataAsset, StandDataAsset, SkillEditorSetting>();
     Types::Register<SkillStart, SkillEditorArt, HideOnPlaying>();
+
+    // The tables and the timeline lie below the editor's state, which they ask through these.
+    MyStaticEffect::unsavedEffectIds = [] { return EditorSkillVo::GetNewSkillIdList().value_or(std::vector<int>()); };
+    ActionOrder::findCalibrationRole = [] {
+        const Ref<SkillEditorArt> editor = SkillEditorArt::FindInScene();
+        return editor && editor->SkillVo ? editor->SkillVo->GetCurMergeInfo() : nullptr;
+    };
 }
 
 } // namespace vandrel

@@ -1,7 +1,6 @@
 #include "skilleditor/records/MyStaticEffect.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "skilleditor/mode/EditorSkillVo.h"
 
 namespace vandrel {
 
@@ -29,7 +28,7 @@ void MyStaticEffect::ReWriteAll()
 
 int MyStaticEffect::GetNewSkillId()
 {
-    return table.FreeIdBelow(0, EditorSkillVo::GetNewSkillIdList().value_or(std::vector<int>()));
+    return table.FreeIdBelow(0, unsavedEffectIds ? unsavedEffectIds() : std::vector<int>());
 }
 
 } // namespace vandrel

@@ -28,6 +28,10 @@ public:
 
     static inline std::string EffectPath = "SkillEditorAsset/Effect";
 
+    // The ids of the effects made in the editor but not yet saved, which a new id avoids. The editor's state, which
+    // lies above the tables, fills it in.
+    static inline std::function<std::vector<int>()> unsavedEffectIds;
+
 private:
     static inline Table table{EffectPath, &EffectData::effects_name, ""};
 };
