@@ -18,10 +18,17 @@ function(vandrel_packages target)
     endforeach()
 endfunction()
 
-# vandrel_library(<name> [USES <library>...] [PACKAGES <pkg-config name>...]): one library of this folder's sources.
+# vandrel_library(<name> [USES <library>...] [PACKAGES <pkg-config name>...]): one library of this folder's sources;
+# a folder of headers alone makes an interface library.
 function(vandrel_library name)
     cmake_parse_arguments(ARG "" "" "USES;PACKAGES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE fmt::fmt ${ARG_USES})
+        return()
+    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES})

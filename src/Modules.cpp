@@ -3,17 +3,16 @@
 #include "content/loader/Module.h"
 #include "content/net/Module.h"
 #include "content/package/Module.h"
-#include "core/boot/Module.h"
-#include "core/common/Module.h"
 #include "core/display/Module.h"
+#include "core/json/Module.h"
 #include "core/loading/Module.h"
 #include "core/localisation/Module.h"
 #include "core/logging/Module.h"
-#include "core/luautil/Module.h"
-#include "core/overlay/Module.h"
+#include "core/sceneobjects/Module.h"
 #include "core/scripting/Module.h"
 #include "core/sdk/Module.h"
 #include "core/settings/Module.h"
+#include "core/system/Module.h"
 #include "engine/animation/Module.h"
 #include "engine/assets/Module.h"
 #include "engine/audio/Module.h"
@@ -52,6 +51,9 @@
 #include "presentation/ui/pictures/Module.h"
 #include "presentation/ui/views/Module.h"
 #include "skilleditor/Module.h"
+#include "startup/boot/Module.h"
+#include "startup/luautil/Module.h"
+#include "startup/overlay/Module.h"
 
 namespace vandrel {
 
@@ -80,7 +82,9 @@ void RegisterModules()
     RegisterNet();
     RegisterAudio();
 
-    RegisterCommon();
+    RegisterSystem();
+    RegisterJson();
+    RegisterSceneObjects();
     RegisterSettings();
     RegisterLogging();
     RegisterLocalisation();

@@ -3,10 +3,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "skilleditor/mode/SkillEditorArt.h"
 #include "skilleditor/mode/SkillStart.h"
-#include "skilleditor/store/MyStaticEffect.h"
-#include "skilleditor/store/MyStaticModel.h"
-#include "skilleditor/store/MyStaticSkill.h"
-#include "skilleditor/store/MyStaticSkillClient.h"
+#include "skilleditor/records/MyStaticEffect.h"
+#include "skilleditor/records/MyStaticModel.h"
+#include "skilleditor/records/MyStaticSkillClient.h"
+#include "skilleditor/timeline/MyStaticSkill.h"
 
 namespace vandrel {
 
@@ -22,6 +22,13 @@ void RegisterSkillEditor()
     Types::Register<MyStaticEffect, MyStaticModel, MyStaticSkill, MyStaticSkillClient>();
     Types::Register<PosStandInfo, Stand, EditorSkillVo, SkillDataAsset, StandDataAsset, SkillEditorSetting>();
     Types::Register<SkillStart, SkillEditorArt, HideOnPlaying>();
+
+    // The tables and the timeline lie below the editor's state, which they ask through these.
+    MyStaticEffect::unsavedEffectIds = [] { return EditorSkillVo::GetNewSkillIdList().value_or(std::vector<int>()); };
+    ActionOrder::findCalibrationRole = [] {
+        const Ref<SkillEditorArt> editor = SkillEditorArt::FindInScene();
+        return editor && editor->SkillVo ? editor->SkillVo->GetCurMergeInfo() : nullptr;
+    };
 }
 
 } // namespace vandrel

@@ -1,7 +1,7 @@
 #include "SkillEditorTest.h"
 #include "engine/base/Random.h"
-#include "skilleditor/inspectors/LogicUtil.h"
 #include "skilleditor/inspectors/UIEditorUtil.h"
+#include "skilleditor/store/LogicUtil.h"
 #include "support/Pixels.h"
 
 namespace vandrel::test {

@@ -3,7 +3,7 @@
 
 #include "engine/reflect/Json.h"
 #include "skilleditor/mode/SkillEditorArt.h"
-#include "skilleditor/store/MyStaticEffect.h"
+#include "skilleditor/records/MyStaticEffect.h"
 #include "skilleditor/undo/UndoRedoRecorder.h"
 #include "support/ScriptTest.h"
 

@@ -1,7 +1,7 @@
 #include "SkillEditorTest.h"
-#include "skilleditor/store/MyStaticModel.h"
-#include "skilleditor/store/MyStaticSkill.h"
-#include "skilleditor/store/MyStaticSkillClient.h"
+#include "skilleditor/records/MyStaticModel.h"
+#include "skilleditor/records/MyStaticSkillClient.h"
+#include "skilleditor/timeline/MyStaticSkill.h"
 
 namespace vandrel::test {
 namespace {
@@ -103,6 +103,17 @@ TEST_F(RecordStore, ANewIdIsNeitherARecordsNorAFiles)
     effect.id = -3;
     effect.Save();
     EXPECT_EQ(MyStaticEffect::GetNewSkillId(), -4);
+
+    // Nor is it an effect's that the editor made and has not saved yet.
+    const auto unsaved = MakeRef<EffectOrder>();
+    unsaved->id = -4;
+    unsaved->IsNewCreate = true;
+    const auto skill = MakeRef<AESkillData>();
+    skill->hitEffects.push_back(unsaved);
+    EditorSkillVo::Instance = MakeRef<EditorSkillVo>();
+    EditorSkillVo::Instance->AeSkillDataList.push_back(skill);
+    EXPECT_EQ(MyStaticEffect::GetNewSkillId(), -5);
+    EditorSkillVo::Instance = nullptr;
 }
 
 TEST_F(RecordStore, ABrokenStoreIsReportedAndLeftAlone)

@@ -7,10 +7,10 @@
 #include "content/package/decryption/CustomAppDecryptServices.h"
 #include "content/package/decryption/CustomIOSDecryptServices.h"
 #include "core/ciphers/IOSAbFixUtility.h"
-#include "core/common/CommonUtils.h"
 #include "core/localisation/LangUtilText.h"
 #include "core/settings/CommonPath.h"
 #include "core/settings/GameSetting.h"
+#include "core/system/CommonUtils.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Application.h"
 

@@ -1,9 +1,9 @@
 #include "content/net/GameVersionManager.h"
 
 #include "content/net/WebRequestManager.h"
-#include "core/common/CommonUtils.h"
-#include "core/common/RoutineUtils.h"
+#include "core/bases/RoutineUtils.h"
 #include "core/settings/CommonPath.h"
+#include "core/system/CommonUtils.h"
 #include "engine/net/Url.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/script/ScriptReference.h"

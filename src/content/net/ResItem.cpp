@@ -1,7 +1,7 @@
 #include "content/net/ResItem.h"
 
-#include "core/common/CommonUtils.h"
 #include "core/settings/CommonPath.h"
+#include "core/system/CommonUtils.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,6 +1,6 @@
 #include "content/net/WebRequestManager.h"
 
-#include "core/common/JsonDocument.h"
+#include "core/json/JsonDocument.h"
 #include "core/keys/BuildWatermark.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

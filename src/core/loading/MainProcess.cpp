@@ -1,9 +1,9 @@
 #include "core/loading/MainProcess.h"
 
-#include "core/common/PlatformUtility.h"
 #include "core/loading/RequiredChild.h"
 #include "core/localisation/LangUtilText.h"
 #include "core/settings/GameSetting.h"
+#include "core/system/PlatformUtility.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Button.h"

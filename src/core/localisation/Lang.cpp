@@ -1,6 +1,6 @@
 #include "core/localisation/Lang.h"
 
-#include "core/common/RoutineUtils.h"
+#include "core/bases/RoutineUtils.h"
 #include "core/settings/CommonPath.h"
 #include "core/settings/GameSetting.h"
 #include "engine/assets/Resources.h"

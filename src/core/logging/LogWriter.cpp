@@ -1,6 +1,6 @@
 #include "core/logging/LogWriter.h"
 
-#include "core/common/LocalTime.h"
+#include "core/system/LocalTime.h"
 #include "engine/platform/Application.h"
 
 namespace vandrel {

@@ -1,9 +1,9 @@
 #include "core/logging/LoggerHelper.h"
 
-#include "core/common/LocalTime.h"
-#include "core/common/PlatformUtility.h"
 #include "core/logging/CallStack.h"
 #include "core/logging/LogWriter.h"
+#include "core/system/LocalTime.h"
+#include "core/system/PlatformUtility.h"
 #include "engine/base/Immortal.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"

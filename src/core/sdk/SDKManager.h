@@ -1,7 +1,7 @@
 // The publisher's SDK as the scripts see it: their calls go to GameSdkAgent, and its events to their functions.
 #pragma once
 
-#include "core/common/JsonDocument.h"
+#include "core/json/JsonDocument.h"
 #include "core/sdk/Facade.h"
 #include "core/sdk/GameSdkCallback.h"
 #include "engine/script/ScriptReference.h"

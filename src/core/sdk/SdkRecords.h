@@ -1,7 +1,7 @@
 // The records that pass between the client and the publisher's libraries. Their field names are the JSON keys.
 #pragma once
 
-#include "core/common/JsonDocument.h"
+#include "core/json/JsonDocument.h"
 
 namespace vandrel {
 

@@ -1,7 +1,7 @@
 // Applies the packaged configuration file to GameSetting.
 #pragma once
 
-#include "core/common/JsonDocument.h"
+#include "core/json/JsonDocument.h"
 
 namespace vandrel {
 

@@ -1,9 +1,9 @@
 // The one settings record of the process, shared by the client and the scripts. For the main thread.
 #pragma once
 
-#include "core/common/JsonDocument.h"
-#include "core/common/LocalTime.h"
+#include "core/json/JsonDocument.h"
 #include "core/settings/BuildSettings.h"
+#include "core/system/LocalTime.h"
 
 #include <map>
 

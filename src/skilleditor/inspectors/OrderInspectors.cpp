@@ -1,8 +1,8 @@
 // The inspector of each kind of order.
 #include "skilleditor/inspectors/RecordingRows.h"
 #include "skilleditor/inspectors/SkillEditorStaticLang.h"
+#include "skilleditor/records/MyStaticEffect.h"
 #include "skilleditor/records/PlayerData.h"
-#include "skilleditor/store/MyStaticEffect.h"
 #include "skilleditor/timeline/AESkillData.h"
 
 namespace vandrel {

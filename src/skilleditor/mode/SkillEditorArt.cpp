@@ -2,7 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "skilleditor/store/MyStaticModel.h"
+#include "skilleditor/records/MyStaticModel.h"
 
 namespace vandrel {
 

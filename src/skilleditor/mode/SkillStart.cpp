@@ -1,12 +1,12 @@
 #include "skilleditor/mode/SkillStart.h"
 
 #include "content/loader/ResourcesMgr.h"
-#include "core/boot/LuaMgr.h"
-#include "core/common/RoutineUtils.h"
+#include "core/bases/RoutineUtils.h"
 #include "core/settings/GameSetting.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "presentation/ui/emoji/EmojiText.h"
+#include "startup/boot/LuaMgr.h"
 
 namespace vandrel {
 

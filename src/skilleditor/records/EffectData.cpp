@@ -1,7 +1,7 @@
 #include "skilleditor/records/EffectData.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "skilleditor/store/MyStaticEffect.h"
+#include "skilleditor/records/MyStaticEffect.h"
 #include "skilleditor/store/RecordFiles.h"
 
 namespace vandrel {

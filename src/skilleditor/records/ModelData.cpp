@@ -1,7 +1,7 @@
 #include "skilleditor/records/ModelData.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "skilleditor/store/MyStaticModel.h"
+#include "skilleditor/records/MyStaticModel.h"
 #include "skilleditor/store/RecordFiles.h"
 
 namespace vandrel {

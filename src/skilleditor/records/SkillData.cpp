@@ -1,7 +1,7 @@
 #include "skilleditor/records/SkillData.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "skilleditor/store/MyStaticEffect.h"
+#include "skilleditor/records/MyStaticEffect.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "skilleditor/records/Fields.h"
-#include "skilleditor/store/MyStaticSkillClient.h"
+#include "skilleditor/records/MyStaticSkillClient.h"
 #include "skilleditor/store/RecordFiles.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "skilleditor/timeline/AESkillData.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "skilleditor/store/MyStaticSkill.h"
 #include "skilleditor/store/RecordFiles.h"
+#include "skilleditor/timeline/MyStaticSkill.h"
 
 namespace vandrel {
 

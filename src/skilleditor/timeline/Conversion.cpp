@@ -1,6 +1,6 @@
 // A skill's records to its orders, and back.
+#include "skilleditor/records/MyStaticEffect.h"
 #include "skilleditor/records/PlayerData.h"
-#include "skilleditor/store/MyStaticEffect.h"
 #include "skilleditor/timeline/AESkillData.h"
 
 namespace vandrel {

@@ -1,7 +1,6 @@
 #include "skilleditor/timeline/Orders.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "skilleditor/mode/SkillEditorArt.h"
 #include "skilleditor/timeline/AESkillData.h"
 
 namespace vandrel {
@@ -59,16 +58,9 @@ void ActionOrder::FitShownTimeToSpeeds(const AESkillData& skillData)
     }
 }
 
-Ref<SkillEditorArt> ActionOrder::SkillEditorData()
-{
-    if (!editor)
-        editor = SkillEditorArt::FindInScene();
-    return editor;
-}
-
 Ref<AEPlayerData> ActionOrder::CalibrationRole()
 {
-    return SkillEditorData() && editor->SkillVo ? editor->SkillVo->GetCurMergeInfo() : nullptr;
+    return findCalibrationRole ? findCalibrationRole() : nullptr;
 }
 
 int ActionOrder::GetCurSkillHitTime()

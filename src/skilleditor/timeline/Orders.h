@@ -5,7 +5,6 @@
 
 namespace vandrel {
 
-class SkillEditorArt;
 struct AEPlayerData;
 
 // The charge-up, from the start of the skill.
@@ -46,11 +45,12 @@ public:
     bool CheckStartTime(int totalTime, AESkillData& skillData, int dt, bool unifiedCompute) override;
     void DrawUI(AESkillData& curSkill, bool& repaintImmediately) override;
 
-    // The controller on the scene object "Editor", when there is one.
-    Ref<SkillEditorArt> SkillEditorData();
-
     // The calibration role; the editor state complains when it has none.
     Ref<AEPlayerData> CalibrationRole();
+
+    // Finds the calibration role of the editor on the scene, when there is one. The editor's mode, which lies above
+    // the timeline, fills it in.
+    static inline std::function<Ref<AEPlayerData>()> findCalibrationRole;
 
     // How long after the action's start the blow lands. No role carries a hit time, so this is 0.
     int GetCurSkillHitTime();
@@ -62,8 +62,6 @@ public:
 private:
     FieldNames ComparedFields() const override { return {"actions", "selectId", "lastSelectId"}; }
     void FitShownTimeToSpeeds(const AESkillData& skillData);
-
-    Ref<SkillEditorArt> editor;
 };
 
 // A stretch of the animation that plays at another speed.

@@ -1,7 +1,7 @@
 #include "skilleditor/undo/UndoRedoRecorder.h"
 
 #include "engine/base/Immortal.h"
-#include "skilleditor/inspectors/LogicUtil.h"
+#include "skilleditor/store/LogicUtil.h"
 
 namespace vandrel {
 

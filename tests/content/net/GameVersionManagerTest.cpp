@@ -2,7 +2,7 @@
 
 #include "content/net/ResListManager.h"
 #include "content/net/WebRequestManager.h"
-#include "core/common/RoutineUtils.h"
+#include "core/bases/RoutineUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "support/HttpServer.h"

@@ -1,5 +1,5 @@
-#include "core/common/BtnEvent.h"
 #include "core/localisation/LangUtilText.h"
+#include "core/sceneobjects/BtnEvent.h"
 #include "core/settings/GameSetting.h"
 #include "engine/crypto/Gzip.h"
 #include "support/EngineTest.h"

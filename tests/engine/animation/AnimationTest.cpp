@@ -1,6 +1,6 @@
 #include "engine/animation/Animation.h"
 
-#include "core/common/SceneObjectTools.h"
+#include "core/sceneobjects/SceneObjectTools.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/reflect/Json.h"

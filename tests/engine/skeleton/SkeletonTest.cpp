@@ -1,4 +1,4 @@
-#include "core/common/SceneObjectTools.h"
+#include "core/sceneobjects/SceneObjectTools.h"
 #include "engine/assets/Resources.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "support/EngineTest.h"

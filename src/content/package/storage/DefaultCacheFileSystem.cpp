@@ -6,7 +6,7 @@
 #include "content/package/operations/Waits.h"
 #include "content/package/storage/BundleOpening.h"
 #include "content/package/storage/CaskelSettings.h"
-#include "core/common/LocalTime.h"
+#include "core/system/LocalTime.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildIdentifier.h"

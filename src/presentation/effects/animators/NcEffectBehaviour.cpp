@@ -1,6 +1,6 @@
 #include "presentation/effects/animators/NcEffectBehaviour.h"
 
-#include "core/common/SceneObjectTools.h"
+#include "core/sceneobjects/SceneObjectTools.h"
 
 #include <ranges>
 

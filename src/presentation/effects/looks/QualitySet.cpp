@@ -1,7 +1,7 @@
 #include "presentation/effects/looks/QualitySet.h"
 
-#include "core/common/PlatformUtility.h"
 #include "core/scripting/LuaClient.h"
+#include "core/system/PlatformUtility.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "presentation/effects/looks/QualityBasedVisibility.h"

@@ -1,6 +1,6 @@
 #include "presentation/effects/particles/ParticleControls.h"
 
-#include "core/common/SceneObjectTools.h"
+#include "core/sceneobjects/SceneObjectTools.h"
 #include "engine/base/Time.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/reflect/TypeBuilder.h"
