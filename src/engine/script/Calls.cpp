@@ -202,18 +202,13 @@ int PushValueResult(Machine& machine, lua_State* L, const Value& result, int obj
     return PushResult(machine, L, result);
 }
 
-int CallGenerally(Machine& machine, const Member& member, lua_State* L)
+int CallGenerally(Machine& machine, const Member& member, lua_State* L, const Shape* fields)
 {
-    return machine.Enter(
-        L, [&] { return PushResult(machine, L, Invoke(machine, member, L)); }, [&] { return SubjectOf(member); });
-}
-
-Value InvokeGenerally(Machine& machine, const Member& member, lua_State* L)
-{
-    Value result;
-    machine.Enter(
-        L, [&] { return result = Invoke(machine, member, L), 0; }, [&] { return SubjectOf(member); });
-    return result;
+    const auto call = [&] {
+        const Value result = Invoke(machine, member, L);
+        return fields ? PushFields(L, *fields, result.Address()) : PushResult(machine, L, result);
+    };
+    return machine.Enter(L, call, [&] { return SubjectOf(member); });
 }
 
 void PushFunction(Machine& machine, lua_State* L, const Member& member)

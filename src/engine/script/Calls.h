@@ -68,10 +68,9 @@ int PushValueResult(Machine& machine, lua_State* L, const Value& result, int obj
     return 0;
 }
 
-// The general way of a call, with its arguments on the stack. The first pushes the results; the second gives them,
-// for a caller that hands them on in another form.
-int CallGenerally(Machine& machine, const Member& member, lua_State* L);
-Value InvokeGenerally(Machine& machine, const Member& member, lua_State* L);
+// The general way of a call, with its arguments on the stack. Pushes the results, or the fields of a value result when
+// `fields` is its shape.
+int CallGenerally(Machine& machine, const Member& member, lua_State* L, const Shape* fields = nullptr);
 
 // The Lua function that calls a described function, or the overload that fits its arguments best.
 void PushFunction(Machine& machine, lua_State* L, const Member& member);

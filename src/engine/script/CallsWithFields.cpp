@@ -83,8 +83,7 @@ int CallWithFields(lua_State* L)
     }
     if (!isRead) { // what the general way converts, or explains
         lua_settop(L, callee.count);
-        const Value result = InvokeGenerally(machine, *callee.member, L);
-        return callee.result ? PushFields(L, *callee.result, result.Address()) : PushResult(machine, L, result);
+        return CallGenerally(machine, *callee.member, L, callee.result);
     }
     return machine.Enter(
         L,

@@ -69,15 +69,23 @@ bool CatchUpWithClass(Machine& machine, lua_State* L, const Type& known)
     return true;
 }
 
-KnownMember& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Member& member)
+// Made aside and published last, so that a finaliser that learns members meanwhile, of this class or of any other,
+// changes nothing here; what it learnt first is kept.
+KnownMember Learn(Machine& machine, lua_State* L, MemberCache& cache, const Member& member)
 {
-    lua_pushvalue(L, kKey);
-    luaL_ref(L, LUA_REGISTRYINDEX); // so that no other text takes its address
-    KnownMember& entry = cache.Add(TextAt(L, kKey).data(), KnowMember(machine, L, member));
+    KnownMember entry = KnowMember(machine, L, member);
     if (member.form == Member::Form::Function) {
         PushFunction(machine, L, member);
         entry.function = luaL_ref(L, LUA_REGISTRYINDEX);
     }
+    const char* key = TextAt(L, kKey).data();
+    if (const KnownMember* earlier = cache.Find(key)) {
+        machine.Unreference(entry.function);
+        return *earlier;
+    }
+    lua_pushvalue(L, kKey);
+    luaL_ref(L, LUA_REGISTRYINDEX); // so that no other text takes its address
+    cache.Add(key, entry);
     return entry;
 }
 
@@ -95,7 +103,7 @@ int LearnAndPush(lua_State* L, const Owner& owner)
     }
     if (isClassTable && !member->isStatic && member->form != Member::Form::Function)
         throw Error("it belongs to an object, not to the class");
-    const KnownMember& entry = Learn(*machine, L, *cache, *member);
+    const KnownMember entry = Learn(*machine, L, *cache, *member);
     if (entry.function == LUA_NOREF)
         return PushMember(*machine, L, entry);
     lua_rawgeti(L, LUA_REGISTRYINDEX, entry.function);
@@ -113,14 +121,17 @@ int Index(lua_State* L)
     if (!IsOwnSelf(L, owner))
         return owner.machine->Enter(
             L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
-    const KnownMember* entry = Known(L, *owner.cache);
-    if (entry && entry->function != LUA_NOREF) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, entry->function);
+    const KnownMember* found = Known(L, *owner.cache);
+    if (found && found->function != LUA_NOREF) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, found->function);
         return 1;
     }
+    if (!found)
+        return owner.machine->Enter(
+            L, [&] { return LearnAndPush(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
+    const KnownMember entry = *found;
     return owner.machine->Enter(
-        L, [&] { return entry ? PushMember(*owner.machine, L, *entry) : LearnAndPush(L, owner); },
-        [&] { return SubjectAt(L, *owner.type); });
+        L, [&] { return PushMember(*owner.machine, L, entry); }, [&] { return SubjectAt(L, *owner.type); });
 }
 
 // Lets the Lua __newindex find a value type's setter from now on.
@@ -151,7 +162,7 @@ int Assign(lua_State* L, const Owner& owner)
         throw Error("it belongs to an object, not to the class");
     if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
         return SetFieldOfValueTable(*machine, L, *member, kKey, kNewValue), 0; // one that the table lacks
-    const KnownMember& entry = Learn(*machine, L, *cache, *member);
+    const KnownMember entry = Learn(*machine, L, *cache, *member);
     LearnValueSetter(L, owner, *member);
     SetMember(*machine, L, entry, kNewValue);
     return 0;
@@ -164,11 +175,12 @@ int NewIndex(lua_State* L)
     if (!IsOwnSelf(L, owner))
         return owner.machine->Enter(
             L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
-    const KnownMember* entry = Known(L, *owner.cache);
-    if (!entry && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type)) {
+    const KnownMember* found = Known(L, *owner.cache);
+    if (!found && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type)) {
         lua_settable(L, kSelf);
         return 0;
     }
+    const std::optional<KnownMember> entry = found ? std::optional(*found) : std::nullopt;
     const auto assign = [&] {
         if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || lua_istable(L, kSelf))
             return Assign(L, owner);
@@ -261,21 +273,27 @@ void PushHomeOf(Machine& machine, lua_State* L, std::string_view name)
 
 void PushClassTable(Machine& machine, lua_State* L, const Type& type)
 {
-    int& reference = machine.classes[&type].classTable;
-    if (reference == LUA_NOREF) {
-        luaL_checkstack(L, LUA_MINSTACK, "nested too deeply");
-        lua_newtable(L);
-        for (const Enumerator& enumerator : type.enumerators) {
-            lua_pushnumber(L, static_cast<double>(enumerator.value));
-            lua_setfield(L, -2, enumerator.name.c_str());
-        }
-        PushMetatable(machine, L, type, true);
-        SealMetatable(machine, L, false);
-        lua_setmetatable(L, -2);
-        machine.typeOfClassTable.Add(lua_topointer(L, -1), &type);
-        reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    if (const auto found = machine.classTables.find(&type); found != machine.classTables.end())
+        return static_cast<void>(lua_rawgeti(L, LUA_REGISTRYINDEX, found->second));
+    luaL_checkstack(L, LUA_MINSTACK, "nested too deeply");
+    lua_newtable(L);
+    for (const Enumerator& enumerator : type.enumerators) {
+        lua_pushnumber(L, static_cast<double>(enumerator.value));
+        lua_setfield(L, -2, enumerator.name.c_str());
     }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
+    PushMetatable(machine, L, type, true);
+    SealMetatable(machine, L, false);
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    const int made = luaL_ref(L, LUA_REGISTRYINDEX);
+    const auto [published, isMine] = machine.classTables.try_emplace(&type, made);
+    if (isMine) {
+        machine.typeOfClassTable.Add(lua_topointer(L, -1), &type);
+        return;
+    }
+    machine.Unreference(made); // a finaliser made it first, and may have handed it out
+    lua_pop(L, 1);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, published->second);
 }
 
 namespace {
@@ -286,10 +304,10 @@ int MakeMetatable(Machine& machine, lua_State* L, const Type& type, Shape* shape
     PushMetatable(machine, L, type, false, shape);
     if (!shape) // a value type's tables are handed to the Lua that calls native code, which asks for their metatable
         SealMetatable(machine, L, !type.isTrivial);
+    lua_pushvalue(L, -1);
     const int reference = luaL_ref(L, LUA_REGISTRYINDEX);
     if (shape)
         AdoptMetatable(machine, L, *shape, reference);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
     for (const Member& member : type.members) { // operators
         if (member.name.starts_with("__") && member.Allows(Access::Scripts)) {
             PushFunction(machine, L, member);

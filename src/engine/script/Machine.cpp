@@ -97,12 +97,14 @@ std::optional<LogEntry> Machine::Protect(const std::function<void(lua_State*)>& 
     lua_pushlightuserdata(L, &call);
 
     ++depth;
+    ++doors;
     Machine* const outer = std::exchange(innermost, this);
     std::optional<LogEntry> failure;
     if (lua_pcall(L, 1, 0, top + 1) != 0)
         failure = SplitTraceback(TextAt(L, -1));
     lua_settop(L, top);
     innermost = outer;
+    --doors;
     --depth;
     CloseWhenIdle();
     return failure;

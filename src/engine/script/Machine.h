@@ -1,4 +1,11 @@
 // One Lua state, and the two doors between it and native code. Private to this library.
+//
+// Any call into LuaJIT that may allocate may run the collector, and with it a script's finaliser, which may call the
+// binding again or raise an error that unwinds from that very call. So the binding holds no pointer or reference into
+// its own state across such a call: it copies what it needs first. And it builds what lasts (a learnt member, a shape,
+// a metatable, a wrapper, a class table) aside, publishing it in one step after its last allocation; what another
+// call published in the meantime wins. An error at any allocation leaves things as they were, and the next use tries
+// again.
 #pragma once
 
 #include "engine/base/Log.h"
@@ -83,8 +90,8 @@ struct Shape {
     };
 
     const Type* type = nullptr;
-    std::vector<Slot> slots; // empty for a type that is held in a box
-    int metatable = LUA_NOREF;
+    std::vector<Slot> slots;   // empty for a type that is held in a box
+    int metatable = LUA_NOREF; // with all its functions, once the shape is published
     const void* metatableIdentity = nullptr;
     int make = LUA_NOREF; // a Lua function from the fields, in order, to a new table
 };
@@ -180,28 +187,43 @@ public:
 
     const Upcalls upcalls;
 
-    // Registry references that the binding keeps.
-    struct ClassTables {
-        int classTable = LUA_NOREF;
-        int metatable = LUA_NOREF;
-    };
-    std::unordered_map<const Type*, ClassTables> classes;
-    AddressMap<const Type*> typeOfClassTable;
-    int objects = LUA_NOREF;     // a weak table from an object's identity to its one userdata
-    int baseLibrary = LUA_NOREF; // the functions of Lua's base library that the binding's own Lua code calls
-    int viewMetatable = LUA_NOREF;
-    std::deque<MemberCache> caches; // one for each metatable that the binding has made
+    // How many calls from Lua into the binding, and from native code into Lua, are under way. A finaliser that calls
+    // the binding does so one door further in than the call that it interrupted.
+    int Doors() const { return doors; }
 
-    std::unordered_map<const Type*, Shape> shapes;
-    std::vector<const Shape*> shapeByIndex; // by Type::index, as ShapeOf made it; null where it has not looked
+    // The state of each layer, which that layer alone writes; all of it registry references or what they stand for.
+    // The values:
+    int objects = LUA_NOREF; // a weak table from an object's identity to its one userdata
+    int viewMetatable = LUA_NOREF;
+    std::unordered_map<const Type*, int> boxMetatables;
+    std::deque<Shape> shapes;               // every one ever made: a closure may point at one that was never published
+    std::vector<const Shape*> shapeByIndex; // by Type::index, once published; null where it has not been
     std::unordered_map<const void*, const Shape*> shapeOfMetatable;
+    struct ShapeInMaking {
+        const Type* type;
+        Shape* shape;
+        int doors; // of the call that makes it, which alone sees it
+    };
+    std::vector<ShapeInMaking> shapesInMaking;
+    // The classes:
+    int baseLibrary = LUA_NOREF; // the functions of Lua's base library that the binding's own Lua code calls
+    std::unordered_map<const Type*, int> classTables;
+    AddressMap<const Type*> typeOfClassTable;
+    std::deque<MemberCache> caches; // one for each metatable that the binding has made
 
 private:
     // Calls back into Lua go to the coroutine that called out.
     class Running {
     public:
-        Running(Machine& machine, lua_State* L) : machine(machine), before(std::exchange(machine.current, L)) {}
-        ~Running() { machine.current = before; }
+        Running(Machine& machine, lua_State* L) : machine(machine), before(std::exchange(machine.current, L))
+        {
+            ++machine.doors;
+        }
+        ~Running()
+        {
+            machine.current = before;
+            --machine.doors;
+        }
 
     private:
         Machine& machine;
@@ -217,6 +239,7 @@ private:
     int trampoline = LUA_NOREF;
     int tracer = LUA_NOREF;
     int depth = 0;
+    int doors = 0;
     bool isOpen = true;
 };
 

@@ -63,12 +63,83 @@ void AddSlots(lua_State* L, Shape& shape)
     }
 }
 
-// Its slots, then its metatable, which the classes make, and which gives the shape the rest (AdoptMetatable).
-void MakeShape(Machine& machine, lua_State* L, Shape& shape)
+// A shape in making is seen by the call that makes it, whose metatable's functions take values of the shape, and by
+// no other: a finaliser that runs meanwhile makes its own.
+Shape* InMaking(const Machine& machine, const Type& type)
 {
+    for (const Machine::ShapeInMaking& making : machine.shapesInMaking)
+        if (making.type == &type && making.doors == machine.Doors())
+            return making.shape;
+    return nullptr;
+}
+
+// Puts a shape on the list of those in making, and takes it off when its making fails: with the shapes that it made
+// along the way, when it is the outermost.
+class Making {
+public:
+    Making(Machine& machine, Shape& shape)
+        : machine(machine), shape(shape), doors(machine.Doors()),
+          isOutermost(
+              std::ranges::none_of(machine.shapesInMaking, [&](const auto& other) { return other.doors == doors; }))
+    {
+        machine.shapesInMaking.push_back({shape.type, &shape, doors});
+    }
+    Making(const Making&) = delete;
+    ~Making()
+    {
+        if (!isDone)
+            std::erase_if(machine.shapesInMaking, [&](const Machine::ShapeInMaking& making) {
+                return making.shape == &shape || (isOutermost && making.doors == doors);
+            });
+    }
+
+    bool IsOutermost() const { return isOutermost; }
+    void Done() { isDone = true; }
+
+private:
+    Machine& machine;
+    Shape& shape;
+    const int doors;
+    const bool isOutermost;
+    bool isDone = false;
+};
+
+const Shape* Published(const Machine& machine, const Type& type)
+{
+    return type.index < machine.shapeByIndex.size() ? machine.shapeByIndex[type.index] : nullptr;
+}
+
+// Publishes the shapes that the call at this door has made, each whole, unless a finaliser published one first.
+void Publish(Machine& machine)
+{
+    const int doors = machine.Doors();
+    for (const Machine::ShapeInMaking& making : machine.shapesInMaking) {
+        if (making.doors != doors || Published(machine, *making.type))
+            continue;
+        if (making.type->index >= machine.shapeByIndex.size())
+            machine.shapeByIndex.resize(making.type->index + 1);
+        machine.shapeByIndex[making.type->index] = making.shape;
+        if (making.shape->metatableIdentity)
+            machine.shapeOfMetatable[making.shape->metatableIdentity] = making.shape;
+    }
+    std::erase_if(machine.shapesInMaking, [&](const auto& making) { return making.doors == doors; });
+}
+
+// Its slots, then its metatable, which the classes make, and which gives the shape the rest (AdoptMetatable). The
+// shapes that the metatable's functions take are made by this call too, and published with it.
+const Shape* MakeShape(Machine& machine, lua_State* L, const Type& type)
+{
+    Shape& shape = machine.shapes.emplace_back();
+    shape.type = &type;
     AddSlots(L, shape);
+    Making making(machine, shape);
     if (!shape.slots.empty())
-        machine.upcalls.makeMetatable(machine, L, *shape.type, &shape);
+        machine.upcalls.makeMetatable(machine, L, type, &shape);
+    making.Done();
+    if (!making.IsOutermost())
+        return &shape;
+    Publish(machine);
+    return Published(machine, type);
 }
 
 void WriteDefault(const Shape::Slot& slot, void* place)
@@ -96,25 +167,20 @@ const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type)
 {
     if (type.kind != Kind::Struct)
         return nullptr;
-    if (type.index >= machine.shapeByIndex.size())
-        machine.shapeByIndex.resize(type.index + 1);
-    if (!machine.shapeByIndex[type.index]) {
-        Shape& shape = machine.shapes[&type];
-        shape.type = &type;
-        machine.shapeByIndex[type.index] = &shape; // before its metatable is made, whose functions take such values
-        MakeShape(machine, L, shape);
-    }
-    const Shape* shape = machine.shapeByIndex[type.index];
+    const Shape* shape = Published(machine, type);
+    if (!shape)
+        shape = InMaking(machine, type);
+    if (!shape)
+        shape = MakeShape(machine, L, type);
     return shape->slots.empty() ? nullptr : shape;
 }
 
 void AdoptMetatable(Machine& machine, lua_State* L, Shape& shape, int metatable)
 {
-    shape.metatable = machine.classes[shape.type].metatable = metatable;
+    shape.metatable = metatable;
     lua_rawgeti(L, LUA_REGISTRYINDEX, metatable);
     shape.metatableIdentity = lua_topointer(L, -1);
     lua_pop(L, 1);
-    machine.shapeOfMetatable[shape.metatableIdentity] = &shape;
     shape.make = CompileMake(machine, L, shape);
 }
 

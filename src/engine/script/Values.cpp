@@ -46,12 +46,15 @@ void SealMetatable(Machine& machine, lua_State* L, bool needsFinaliser)
 
 int MetatableOf(Machine& machine, lua_State* L, const Type& type)
 {
-    int& reference = machine.classes[&type].metatable;
-    if (reference != LUA_NOREF)
-        return reference;
+    if (const auto found = machine.boxMetatables.find(&type); found != machine.boxMetatables.end())
+        return found->second;
     if (const Shape* shape = ShapeOf(machine, L, type))
         return shape->metatable;
-    return reference = machine.upcalls.makeMetatable(machine, L, type, nullptr);
+    const int made = machine.upcalls.makeMetatable(machine, L, type, nullptr);
+    const auto [published, isMine] = machine.boxMetatables.try_emplace(&type, made);
+    if (!isMine) // a finaliser made one while this was made, and boxes may have it already
+        machine.Unreference(made);
+    return published->second;
 }
 
 std::string SubjectOf(const Member& member)
@@ -89,10 +92,18 @@ void PushObject(Machine& machine, lua_State* L, const RefBase& reference, int ob
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         const Type& type = reference.Untyped()->GetType();
-        PushBox(L, Value(type, reference), MetatableOf(machine, L, type));
+        const int metatable = MetatableOf(machine, L, type);
+        PushBox(L, Value(type, reference), metatable);
         lua_pushlightuserdata(L, identity);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, objects);
+        lua_rawget(L, objects);
+        if (lua_isnil(L, -1)) { // as it is unless a finaliser pushed the object while its box was made
+            lua_pop(L, 1);
+            lua_pushlightuserdata(L, identity);
+            lua_pushvalue(L, -2);
+            lua_rawset(L, objects);
+        } else {
+            lua_replace(L, -2);
+        }
     }
     if (isTableOnTop)
         lua_replace(L, -2);
