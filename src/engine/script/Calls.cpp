@@ -169,6 +169,23 @@ bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)
     return member.form == Member::Form::Property && member.isReadable && TakesDirectly(machine, L, member.getter);
 }
 
+// The native object or struct that a member of `owner` works on: the RefCounted* of an object, or the address of a
+// struct, which a table is read into `storage` for. Throws what was wrong.
+void* PlaceOf(Machine& machine, lua_State* L, const Self& self, const Type& owner, Value& storage)
+{
+    switch (self.is) {
+    case Self::Is::Object: return self.object;
+    case Self::Is::Value:
+        if (!self.shape)
+            return self.box->value.Address();
+        ReadValueTable(machine, L, kSelf, *self.shape, storage.Construct(owner));
+        return storage.Address();
+    case Self::Is::Destroyed: throw Error("the object has been destroyed");
+    case Self::Is::ClassTable: throw Error("it belongs to an object, not to the class");
+    default: Refuse(machine, L, kSelf, owner, "self");
+    }
+}
+
 bool SetsDirectly(Machine& machine, lua_State* L, const Member& member)
 {
     return member.form == Member::Form::Property && member.isWritable && member.owner->kind == Kind::Class &&
@@ -245,42 +262,19 @@ KnownMember KnowMember(Machine& machine, lua_State* L, const Member& member)
     return known;
 }
 
-void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage)
-{
-    const Box* box = BoxAt(L, index);
-    if (owner.kind == Kind::Struct) {
-        if (const Shape* shape = lua_istable(L, index) ? ShapeOf(machine, L, owner) : nullptr;
-            shape && ShapeAt(machine, L, index) == shape) {
-            ReadPlace(machine, L, index, owner, storage.Construct(owner));
-            return storage.Address();
-        }
-        if (box && box->value.HasValue() && &box->value.GetType() == &owner)
-            return box->value.Address();
-    } else if (RefCounted* object = box ? box->value.AsObject() : nullptr; object && object->GetType().IsA(owner)) {
-        return object;
-    } else if (box && box->value.GetKind() == Kind::Class && box->value.Unchecked<RefBase>().LastType()->IsA(owner)) {
-        throw Error("the object has been destroyed");
-    }
-    if (TypeAt(machine, L, index) == &owner)
-        throw Error("it belongs to an object, not to the class");
-    throw Error("self: expected {}, got {}", owner.name, Describe(machine, L, index));
-}
-
 int PushMemberGenerally(Machine& machine, lua_State* L, const Member& member)
 {
-    if (const Shape* shape = member.form == Member::Form::Field && !member.isStatic && lua_istable(L, kSelf)
-                                 ? ShapeAt(machine, L, kSelf)
-                                 : nullptr;
-        shape && shape->type == member.owner)
-        return PushField(L, kSelf, *shape, member), 1; // a field that the table lacks, which reads as its default
+    const Self self = member.isStatic ? Self{} : SelfOf(machine, L, kSelf, *member.owner);
+    if (member.form == Member::Form::Field && self.shape)
+        return PushField(L, kSelf, *self.shape, member), 1; // as the table holds it, or its default where it lacks it
     Value storage;
-    void* const self = member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage);
+    void* const place = member.isStatic ? nullptr : PlaceOf(machine, L, self, *member.owner, storage);
     if (member.form != Member::Form::Field)
-        Push(machine, L, member.Get(self));
+        Push(machine, L, member.Get(place));
     else if (View::Suits(*member.type) && (member.isStatic || member.owner->kind == Kind::Class))
-        View::PushField(machine, L, member, static_cast<RefCounted*>(self));
+        View::PushField(machine, L, member, static_cast<RefCounted*>(place));
     else
-        Push(machine, L, *member.type, member.Address(self));
+        Push(machine, L, *member.type, member.Address(place));
     return 1;
 }
 
@@ -305,10 +299,11 @@ void SetMemberGenerally(Machine& machine, lua_State* L, const Member& member, in
         throw Error("it is read-only");
     const bool isField = member.form == Member::Form::Field;
     Value value = Read(machine, L, valueIndex, isField ? *member.type : *member.setter.parameters.back());
+    const Self self = member.isStatic ? Self{} : SelfOf(machine, L, kSelf, *member.owner);
     Value storage;
-    member.Set(member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage), std::move(value));
-    if (const Shape* shape = lua_istable(L, kSelf) ? ShapeOf(machine, L, *member.owner) : nullptr)
-        StoreInValueTable(L, kSelf, *shape, storage.Address()); // the table holds the struct that has changed
+    member.Set(member.isStatic ? nullptr : PlaceOf(machine, L, self, *member.owner, storage), std::move(value));
+    if (self.shape)
+        StoreInValueTable(L, kSelf, *self.shape, storage.Address()); // the table holds the struct that has changed
 }
 
 void SetFieldOfValueTable(Machine& machine, lua_State* L, const Member& field, int keyIndex, int valueIndex)

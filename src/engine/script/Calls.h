@@ -83,10 +83,6 @@ void PushCallback(Machine& machine, lua_State* L, Value callback);
 // What a read or a write of the member needs to know once, to take the direct way when the value suits it.
 KnownMember KnowMember(Machine& machine, lua_State* L, const Member& member);
 
-// The native object or struct that a member of `owner` works on, from stack index `index`: the RefCounted* of an
-// object, or the address of a struct read into `storage`. Throws what was wrong.
-void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage);
-
 int PushMemberGenerally(Machine& machine, lua_State* L, const Member& member);
 
 // Only for __index, which has the objects at kObjectsUpvalue.

@@ -40,31 +40,25 @@ const KnownMember* Known(lua_State* L, const MemberCache& cache)
 }
 
 // The metatable of an object's class, or of a class table, is sealed, so its closures see only their own userdata or
-// table. A value type's metatable is open: its closures take nothing but a table that has it.
-bool IsOwnSelf(lua_State* L, const Owner& owner)
+// table. A value type's metatable is open: its closures take nothing but a table of the type.
+bool TakesSelf(lua_State* L, const Owner& owner)
 {
-    if (!owner.value)
-        return true;
-    const int top = lua_gettop(L);
-    const bool isOwn = lua_getmetatable(L, kSelf) && lua_topointer(L, -1) == owner.value->metatableIdentity;
-    lua_settop(L, top);
-    return isOwn;
+    return !owner.value || SelfOf(*owner.machine, L, kSelf, *owner.type).shape == owner.value;
 }
 
 [[noreturn]] void RefuseSelf(lua_State* L, const Owner& owner)
 {
-    throw Error("self: expected {}, got {}", owner.type->name, Describe(*owner.machine, L, kSelf));
+    Refuse(*owner.machine, L, kSelf, *owner.type, "self");
 }
 
 // An object can change its class, as a transform turns into a rectangle. True when its userdata has only now been
 // given the metatable of the class that it has now.
 bool CatchUpWithClass(Machine& machine, lua_State* L, const Type& known)
 {
-    const Box* box = BoxAt(L, kSelf);
-    const RefCounted* object = box ? box->value.AsObject() : nullptr;
-    if (!object || &object->GetType() == &known || !object->GetType().IsA(known))
+    const Self self = SelfOf(machine, L, kSelf, known);
+    if (self.is != Self::Is::Object || &self.object->GetType() == &known)
         return false;
-    lua_rawgeti(L, LUA_REGISTRYINDEX, MetatableOf(machine, L, object->GetType()));
+    lua_rawgeti(L, LUA_REGISTRYINDEX, MetatableOf(machine, L, self.object->GetType()));
     lua_setmetatable(L, kSelf);
     return true;
 }
@@ -118,7 +112,7 @@ int LearnAndPush(lua_State* L, const Owner& owner)
 int Index(lua_State* L)
 {
     const Owner& owner = ContextOf<Owner>(L);
-    if (!IsOwnSelf(L, owner))
+    if (!TakesSelf(L, owner))
         return owner.machine->Enter(
             L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
     const KnownMember* found = Known(L, *owner.cache);
@@ -160,8 +154,8 @@ int Assign(lua_State* L, const Owner& owner)
         throw Error("it is read-only");
     if (isClassTable && !member->isStatic)
         throw Error("it belongs to an object, not to the class");
-    if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
-        return SetFieldOfValueTable(*machine, L, *member, kKey, kNewValue), 0; // one that the table lacks
+    if (member->form == Member::Form::Field && value) // one that the table lacks
+        return SetFieldOfValueTable(*machine, L, *member, kKey, kNewValue), 0;
     const KnownMember entry = Learn(*machine, L, *cache, *member);
     LearnValueSetter(L, owner, *member);
     SetMember(*machine, L, entry, kNewValue);
@@ -172,7 +166,7 @@ int NewIndex(lua_State* L)
 {
     const Owner& owner = ContextOf<Owner>(L);
     lua_settop(L, kNewValue);
-    if (!IsOwnSelf(L, owner))
+    if (!TakesSelf(L, owner))
         return owner.machine->Enter(
             L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
     const KnownMember* found = Known(L, *owner.cache);
@@ -182,7 +176,7 @@ int NewIndex(lua_State* L)
     }
     const std::optional<KnownMember> entry = found ? std::optional(*found) : std::nullopt;
     const auto assign = [&] {
-        if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || lua_istable(L, kSelf))
+        if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || owner.value)
             return Assign(L, owner);
         LearnValueSetter(L, owner, *entry->member); // the member may have been learnt by a read
         SetMember(*owner.machine, L, *entry, kNewValue);
@@ -193,20 +187,20 @@ int NewIndex(lua_State* L)
 
 int ToString(lua_State* L)
 {
-    const auto [machine, type, cache, isClassTable, hasValueSetters, value] = ContextOf<Owner>(L);
+    const Owner& owner = ContextOf<Owner>(L);
     const auto text = [&]() -> std::string {
-        if (!IsOwnSelf(L, ContextOf<Owner>(L)))
-            RefuseSelf(L, ContextOf<Owner>(L));
-        if (isClassTable)
-            return type->name;
-        if (lua_istable(L, kSelf))
-            return Read(*machine, L, kSelf, *type).ToString();
-        const Box* box = BoxAt(L, kSelf);
-        const bool hasText = box && (box->value.AsObject() || box->value.GetKind() == Kind::Struct);
-        return hasText ? box->value.ToString() : Describe(*machine, L, kSelf);
+        if (!TakesSelf(L, owner))
+            RefuseSelf(L, owner);
+        if (owner.isClassTable)
+            return owner.type->name;
+        const Self self = SelfOf(*owner.machine, L, kSelf, *owner.type);
+        if (self.shape)
+            return Read(*owner.machine, L, kSelf, *owner.type).ToString();
+        const bool hasText = self.is == Self::Is::Object || self.is == Self::Is::Value;
+        return hasText ? self.box->value.ToString() : Describe(*owner.machine, L, kSelf);
     };
-    return machine->Enter(
-        L, [&] { return PushText(L, text()), 1; }, [&] { return type->name + ".__tostring"; });
+    return owner.machine->Enter(
+        L, [&] { return PushText(L, text()), 1; }, [&] { return owner.type->name + ".__tostring"; });
 }
 
 // Pushes a new metatable with __index, __newindex and __tostring.

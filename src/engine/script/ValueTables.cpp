@@ -193,6 +193,14 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
     return found == machine.shapeOfMetatable.end() ? nullptr : found->second;
 }
 
+bool IsOfShape(lua_State* L, int index, const Shape& shape)
+{
+    const int top = lua_gettop(L);
+    const bool isOf = lua_getmetatable(L, index) && lua_topointer(L, -1) == shape.metatableIdentity;
+    lua_settop(L, top);
+    return isOf;
+}
+
 void PushValueTable(lua_State* L, const Shape& shape, const void* value)
 {
     const int count = static_cast<int>(shape.slots.size());
@@ -240,11 +248,8 @@ void StoreInValueTable(lua_State* L, int index, const Shape& shape, const void* 
 
 void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shape, void* place)
 {
-    const Shape* given = ShapeAt(machine, L, index);
-    if (!given)
+    if (!IsOfShape(L, index, shape)) // a plain table, which ReadPlace has let through
         return ReadStructFromTable(machine, L, index, *shape.type, place);
-    if (given != &shape)
-        throw Error("expected {}, got {}", shape.type->name, given->type->name);
     luaL_checkstack(L, 4, "nested too deeply");
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
@@ -258,29 +263,25 @@ void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shap
 bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
 {
     void* const place = slot.In(value);
-    if (slot.isSingle) { // which most fields are, and most of what they hold is a number that is not 0
-        const double number = lua_tonumber(L, index);
-        if (number != 0 || lua_type(L, index) == LUA_TNUMBER)
-            return FitsSingle(number) && (*static_cast<float*>(place) = static_cast<float>(number), true);
-    }
     const Type& type = *slot.field->type;
+    if (double number = 0; type.kind != Kind::Bool && ReadNumber(L, index, number)) {
+        if (slot.isSingle) // which most fields are
+            return FitsSingle(number) && (*static_cast<float*>(place) = static_cast<float>(number), true);
+        return type.WriteNumber(place, number);
+    }
     if (lua_isnil(L, index))
         return WriteDefault(slot, place), true;
-    if (type.kind == Kind::Bool) {
-        *static_cast<bool*>(place) = lua_toboolean(L, index);
-        return lua_type(L, index) == LUA_TBOOLEAN;
-    }
-    double number = 0;
-    return ReadNumber(L, index, number) && type.WriteNumber(place, number);
+    if (type.kind != Kind::Bool || lua_type(L, index) != LUA_TBOOLEAN)
+        return false;
+    *static_cast<bool*>(place) = lua_toboolean(L, index);
+    return true;
 }
 
 bool ReadRawValueTable(lua_State* L, int index, const Shape& shape, void* place)
 {
-    const int top = lua_gettop(L);
-    if (!lua_getmetatable(L, index) || lua_topointer(L, -1) != shape.metatableIdentity) {
-        lua_settop(L, top);
+    if (!IsOfShape(L, index, shape))
         return false;
-    }
+    const int top = lua_gettop(L);
     bool isWhole = true;
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);

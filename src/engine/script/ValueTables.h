@@ -21,6 +21,9 @@ void AdoptMetatable(Machine& machine, lua_State* L, Shape& shape, int metatable)
 // The shape whose metatable the table at `index` has, or null.
 const Shape* ShapeAt(Machine& machine, lua_State* L, int index);
 
+// Whether the value at `index` has the shape's metatable, whatever that metatable's __metatable says.
+bool IsOfShape(lua_State* L, int index, const Shape& shape);
+
 void PushValueTable(lua_State* L, const Shape& shape, const void* value);
 
 // Pushes a struct's fields, in order, and gives their count.

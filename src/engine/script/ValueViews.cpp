@@ -156,7 +156,7 @@ int View::Add(Machine& machine, lua_State* L) const
 {
     if (viewed.kind == Kind::Event) {
         if (!lua_isfunction(L, kFirst))
-            throw Error("expected function, got {}", Describe(machine, L, kFirst));
+            Refuse(machine, L, kFirst, viewed);
         BindCallback(machine, L, kFirst, viewed, Resolve());
         return 0;
     }

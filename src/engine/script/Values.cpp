@@ -19,11 +19,6 @@ int Finalise(lua_State* L)
         L, [&] { return box ? Value(std::move(box->value)), 0 : 0; }, [] { return "__gc"; });
 }
 
-[[noreturn]] void Refuse(Machine& machine, lua_State* L, int index, const Type& type)
-{
-    throw Error("expected {}, got {}", type.name, Describe(machine, L, index));
-}
-
 } // namespace
 
 void PushBox(lua_State* L, Value value, int metatable)
@@ -124,6 +119,37 @@ std::string Describe(Machine& machine, lua_State* L, int index)
         return box->value.GetType().name;
     const RefBase& reference = box->value.Unchecked<RefBase>();
     return (reference ? "" : "destroyed ") + reference.LastType()->name;
+}
+
+void Refuse(Machine& machine, lua_State* L, int index, const Type& type, std::string_view role)
+{
+    Refuse(type, Describe(machine, L, index), role);
+}
+
+void Refuse(const Type& type, std::string_view got, std::string_view role)
+{
+    throw Error("{}{}expected {}, got {}", role, role.empty() ? "" : ": ", type.name, got);
+}
+
+Self SelfOf(Machine& machine, lua_State* L, int index, const Type& type)
+{
+    if (lua_type(L, index) == LUA_TTABLE) {
+        if (TypeAt(machine, L, index) == &type)
+            return {.is = Self::Is::ClassTable};
+        const Shape* shape = ShapeOf(machine, L, type);
+        return shape && IsOfShape(L, index, *shape) ? Self{.is = Self::Is::Value, .shape = shape} : Self{};
+    }
+    Box* box = BoxAt(L, index);
+    if (!box)
+        return {};
+    if (RefCounted* object = box->value.AsObject(); object && object->GetType().IsA(type))
+        return {.is = Self::Is::Object, .object = object, .box = box};
+    if (type.kind == Kind::Struct && box->value.HasValue() && &box->value.GetType() == &type)
+        return {.is = Self::Is::Value, .box = box};
+    if (box->value.GetKind() == Kind::Class && !box->value.AsObject() &&
+        box->value.Unchecked<RefBase>().LastType()->IsA(type))
+        return {.is = Self::Is::Destroyed, .box = box};
+    return {};
 }
 
 // ---- The direct way
@@ -244,14 +270,15 @@ Fit FitOfString(bool spellsNumber, const Type& type)
     return When(type.kind == Kind::String);
 }
 
-Fit FitOfBox(const Box& box, const Type& type)
+Fit FitOfBox(Machine& machine, lua_State* L, int index, const Box& box, const Type& type)
 {
-    const RefCounted* object = box.value.AsObject();
-    if (!object)
-        return When(type.kind == Kind::Struct && box.value.HasValue() && &box.value.GetType() == &type);
-    if (object->GetType().IsA(type))
-        return &object->GetType() == &type ? Fit::Exact : Fit::Close;
-    const Ref<View> view = Cast<View>(object);
+    if (type.kind == Kind::Class || type.kind == Kind::Struct) {
+        const Self self = SelfOf(machine, L, index, type);
+        if (self.is == Self::Is::Object)
+            return &self.object->GetType() == &type ? Fit::Exact : Fit::Close;
+        return When(self.is == Self::Is::Value);
+    }
+    const Ref<View> view = Cast<View>(box.value.AsObject());
     if (view && &type == &TypeOf<ScriptTable>()) // which lets a function change the container in place
         return Fit::Loose;
     return When(view && &view->Viewed() == &type && type.kind != Kind::Event);
@@ -261,8 +288,10 @@ Fit FitOfTable(Machine& machine, lua_State* L, int index, const Type& type)
 {
     if (TypeAt(machine, L, index))
         return When(type.kind == Kind::Type);
-    if (const Shape* shape = ShapeAt(machine, L, index))
-        return When(shape->type == &type);
+    if (type.kind == Kind::Struct && SelfOf(machine, L, index, type).is == Self::Is::Value)
+        return Fit::Exact;
+    if (ShapeAt(machine, L, index)) // of another type
+        return Fit::None;
     if (type.kind == Kind::Struct)
         return Fit::Loose;
     return When(type.kind == Kind::List || type.kind == Kind::Map || &type == &TypeOf<ScriptTable>());
@@ -284,7 +313,7 @@ Fit FitOf(Machine& machine, lua_State* L, int index, const Type& type)
     case LUA_TSTRING: return FitOfString(lua_isnumber(L, index), type);
     case LUA_TFUNCTION: return When(type.callback || &type == &TypeOf<ScriptFunction>());
     case LUA_TTABLE: return FitOfTable(machine, L, index, type);
-    default: return BoxAt(L, index) ? FitOfBox(*BoxAt(L, index), type) : Fit::None;
+    default: return BoxAt(L, index) ? FitOfBox(machine, L, index, *BoxAt(L, index), type) : Fit::None;
     }
 }
 
@@ -410,7 +439,7 @@ void ReadStructFromTable(Machine& machine, lua_State* L, int index, const Type& 
     for (lua_pushnil(L); lua_next(L, index);) {
         const Member* member = lua_type(L, -2) == LUA_TSTRING ? FindForScripts(type, TextAt(L, -2)) : nullptr;
         if (!member || member->form != Member::Form::Field || member->isStatic)
-            throw Error("expected {}, got a table with other keys", type.name);
+            Refuse(type, "a table with other keys");
         ReadField(machine, L, lua_gettop(L), *member, member->Address(value));
         lua_pop(L, 1);
     }

@@ -51,6 +51,28 @@ void PushObject(Machine& machine, lua_State* L, const RefBase& reference, int ob
 // The script's word for what is there: "nil", "string", "destroyed Image".
 std::string Describe(Machine& machine, lua_State* L, int index);
 
+// Throws "expected Vector3, got string", opening with `role` ("self") when there is one. The one spelling of it.
+[[noreturn]] void Refuse(Machine& machine, lua_State* L, int index, const Type& type, std::string_view role = {});
+[[noreturn]] void Refuse(const Type& type, std::string_view got, std::string_view role = {});
+
+// What the value at `index` is to a class or a struct: the one place that decides it, for a member's self and for a
+// parameter of the type alike.
+struct Self {
+    enum class Is : uint8_t {
+        Foreign,    // anything else
+        Object,     // a live object of the class, or of a class derived from it
+        Destroyed,  // what was such an object
+        Value,      // a value of the struct: a table of its shape, or a box
+        ClassTable, // the type's own class table
+    };
+
+    Is is = Is::Foreign;
+    RefCounted* object = nullptr; // of an Object
+    const Shape* shape = nullptr; // of a Value that is a table
+    Box* box = nullptr;           // of an Object, or of a Value that is a box
+};
+Self SelfOf(Machine& machine, lua_State* L, int index, const Type& type);
+
 // A number, or a text that spells one, as everywhere in Lua. Nothing else, nil included.
 inline bool ReadNumber(lua_State* L, int index, double& number)
 {

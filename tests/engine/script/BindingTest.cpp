@@ -9,6 +9,22 @@ struct Item : RefCounted {
     int id = 0;
 };
 
+// A value type with a static field beside its own.
+struct Span {
+    static void Describe(TypeBuilder<Span>& type)
+    {
+        type.ForScripts()
+            .Field("from", &Span::from)
+            .Field("to", &Span::to)
+            .Field("unit", &unit)
+            .New<float, float>(0, 0)
+            .Function("Length", [](Span span) { return span.to - span.from; });
+    }
+
+    float from = 0, to = 0;
+    static inline float unit = 1;
+};
+
 struct Chest : Component {
     enum class Size { Small = 1, Large = 5 };
 
@@ -71,7 +87,7 @@ class Binding : public ScriptTest {
 protected:
     Binding()
     {
-        Types::Register<Item, Chest, Backstage>();
+        Types::Register<Item, Span, Chest, Backstage>();
         TypeBuilder<Workshop::Anvil>().ForScripts().Function("Ring", [] { return "clang"; });
         RestartScripts();
         Lua("object = SceneObject.New('box'); chest = object:AddComponent(Chest)");
@@ -252,6 +268,23 @@ TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember)
         fails("Chest.Open: self: expected Chest, got destroyed Chest", chest.Open, chest)
         fails("Chest.weight: the object has been destroyed", function() return chest.weight end)
         fails("Chest.items: the object has been destroyed", function() return #items end)
+    )lua");
+}
+
+TEST_F(Binding, AStaticWriteThroughAClassTableIsLearntOnce)
+{
+    Lua(R"lua(
+        local registry = debug.getregistry()
+        local function slots()
+            local count = 0
+            for _ in pairs(registry) do count = count + 1 end
+            return count
+        end
+        Time.timeScale, Span.unit, Chest.kept = 1, 1, nil
+        local before = slots()
+        for i = 1, 1000 do Time.timeScale, Span.unit, Chest.kept = 1, i, nil end
+        equal({slots() - before, Time.timeScale, Span.unit}, {0, 1, 1000})
+        equal({rawget(Span, "from"), rawget(Span, "to"), Span.Length(Span.New(1, 4))}, {nil, nil, 3})
     )lua");
 }
 
