@@ -129,17 +129,24 @@ Value Invoke(Machine& machine, const Member& member, lua_State* L)
             return callee.machine->Enter(
                 L,
                 [&] {
-                    return CallDirectly(*callee.machine, L, *function, arguments.raw, kObjectsUpvalue, callee.result);
+                    return CallDirectly(*callee.machine, L, *function, arguments.raw, kObjectsUpvalue, callee.result,
+                                        callee.member);
                 },
                 [&] { return SubjectOf(*callee.member); });
     }
     return CallGenerally(*callee.machine, *callee.member, L);
 }
 
+// The first upvalue of a native callback's Lua function.
+struct CallbackOrigin {
+    Machine* machine;
+    const Member* from; // null when no member gave it
+};
+
 // The callback is the second upvalue, and stands to its caller as an object stands to a method.
 int CallCallback(lua_State* L)
 {
-    Machine& machine = *ContextOf<Machine*>(L);
+    const auto [machine, from] = ContextOf<CallbackOrigin>(L);
     const auto call = [&] {
         const Value& callback = BoxAt(L, lua_upvalueindex(2))->value;
         if (!callback.HasValue())
@@ -151,12 +158,12 @@ int CallCallback(lua_State* L)
         lua_insert(L, 1);
         Arguments arguments;
         arguments.Append() = callback;
-        ReadArguments(machine, L, function, static_cast<size_t>(lua_gettop(L)), arguments);
+        ReadArguments(*machine, L, function, static_cast<size_t>(lua_gettop(L)), arguments);
         Value result;
         function.Invoke(arguments.Data(), result);
-        return PushResult(machine, L, result);
+        return PushResult(*machine, L, result);
     };
-    return machine.Enter(L, call, [] { return "a native callback"; });
+    return machine->Enter(L, call, [&] { return from ? SubjectOf(*from) : "a native callback"; });
 }
 
 bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)
@@ -210,20 +217,21 @@ bool TakesDirectly(Machine& machine, lua_State* L, const Function& function)
            });
 }
 
-int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape)
+int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape,
+                    const Member* from)
 {
     if (shape)
         return PushValueTable(L, *shape, result.Address()), 1;
     if (result.GetKind() == Kind::Class)
         return PushObject(machine, L, result.Unchecked<RefBase>(), objects), 1;
-    return PushResult(machine, L, result);
+    return PushResult(machine, L, result, from);
 }
 
 int CallGenerally(Machine& machine, const Member& member, lua_State* L, const Shape* fields)
 {
     const auto call = [&] {
         const Value result = Invoke(machine, member, L);
-        return fields ? PushFields(L, *fields, result.Address()) : PushResult(machine, L, result);
+        return fields ? PushFields(L, *fields, result.Address()) : PushResult(machine, L, result, &member);
     };
     return machine.Enter(L, call, [&] { return SubjectOf(member); });
 }
@@ -238,9 +246,9 @@ void PushFunction(Machine& machine, lua_State* L, const Member& member)
         WrapForValues(machine, L, member);
 }
 
-void PushCallback(Machine& machine, lua_State* L, Value callback)
+void PushCallback(Machine& machine, lua_State* L, Value callback, const Member* from)
 {
-    PushContext(L, &machine);
+    PushContext(L, CallbackOrigin{&machine, from});
     const int metatable = MetatableOf(machine, L, callback.GetType());
     PushBox(L, std::move(callback), metatable);
     lua_pushcclosure(L, CallCallback, 2);
@@ -270,11 +278,11 @@ int PushMemberGenerally(Machine& machine, lua_State* L, const Member& member)
     Value storage;
     void* const place = member.isStatic ? nullptr : PlaceOf(machine, L, self, *member.owner, storage);
     if (member.form != Member::Form::Field)
-        Push(machine, L, member.Get(place));
+        Push(machine, L, member.Get(place), &member);
     else if (View::Suits(*member.type) && (member.isStatic || member.owner->kind == Kind::Class))
         View::PushField(machine, L, member, static_cast<RefCounted*>(place));
     else
-        Push(machine, L, *member.type, member.Address(place));
+        Push(machine, L, *member.type, member.Address(place), &member);
     return 1;
 }
 

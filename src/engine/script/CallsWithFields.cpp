@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kSelf = 1, kValue = 2, kFirstField = 3;
 
+int PushMetatableAndIndex(lua_State* L, const Shape& shape)
+{
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.index);
+    return 2;
+}
+
 std::string WrapperSource(const std::vector<const Shape*>& shapes, bool givesValue)
 {
     std::vector<std::string> metatables, arguments, checks, passed;
@@ -19,10 +26,10 @@ std::string WrapperSource(const std::vector<const Shape*>& shapes, bool givesVal
     for (size_t i = 1; i <= shapes.size(); ++i) {
         if (!shapes[i - 1])
             continue;
-        metatables.push_back(fmt::format(", m{}", i));
-        checks.push_back(fmt::format("and getmetatable(a{0}) == m{0}", i));
+        metatables.push_back(fmt::format(", m{0}, i{0}", i));
+        checks.push_back(fmt::format("and getmetatable(a{0}) == m{0} and m{0}.__index == i{0}", i));
         for (const Shape::Slot& slot : shapes[i - 1]->slots)
-            passed.push_back(fmt::format("a{}.{}", i, slot.field->name));
+            passed.push_back(fmt::format("a{}[{}]", i, Quoted(slot.field->name)));
     }
     const std::string call = fmt::format("withFields({})", Join(passed, ", "));
     return Splice(kCallWithFields, {{"metatables", Join(metatables, "")},
@@ -46,12 +53,9 @@ void MakeWrapper(const Machine& machine, lua_State* L, const Member& member, con
     machine.PushBaseFunction(L, "getmetatable");
     machine.PushBaseFunction(L, "select");
     int count = 5;
-    for (const Shape* shape : shapes) {
-        if (shape) {
-            lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
-            ++count;
-        }
-    }
+    for (const Shape* shape : shapes)
+        if (shape)
+            count += PushMetatableAndIndex(L, *shape);
     lua_call(L, count, 1); // the wrapper
 }
 
@@ -76,7 +80,7 @@ int CallWithFields(lua_State* L)
         std::byte* const room = arguments.rooms.structs[i];
         if (step.form == Step::Form::Value) {
             arguments.raw[i].place = room;
-            isRead = ReadRawFields(L, next, *step.shape, room);
+            isRead = IsOfShape(L, i + 1, *step.shape) && ReadRawFields(L, next, *step.shape, room);
         } else {
             isRead = ReadRaw(machine, L, i + 1, step, arguments.raw[i], room, arguments.rooms);
         }
@@ -90,7 +94,7 @@ int CallWithFields(lua_State* L)
         [&] {
             const Function& function = *callee.direct;
             if (!callee.result)
-                return CallDirectly(machine, L, function, arguments.raw);
+                return CallDirectly(machine, L, function, arguments.raw, 0, nullptr, callee.member);
             RawResult value;
             function.direct(function.target, arguments.raw, value);
             return PushFields(L, *callee.result, value.value.Address());
@@ -111,7 +115,8 @@ void WriteFromFields(lua_State* L, const ValueSetter& setter)
     const auto [machine, member, shape, self] = setter;
     RawArguments arguments;
     int next = kFirstField;
-    if (!ReadRaw(*machine, L, kSelf, self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms) ||
+    if (!IsOfShape(L, kValue, *shape) ||
+        !ReadRaw(*machine, L, kSelf, self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms) ||
         !ReadRawFields(L, next, *shape, arguments.rooms.structs[1])) {
         lua_settop(L, kValue);
         return SetMemberGenerally(*machine, L, *member, kValue);
@@ -157,7 +162,7 @@ void WrapForValues(Machine& machine, lua_State* L, const Member& member)
     if (std::ranges::none_of(shapes, [](const Shape* shape) { return shape != nullptr; }))
         return;
     const Shape* result = ShapeOf(machine, L, *function.result);
-    luaL_checkstack(L, static_cast<int>(shapes.size()) + 8, "nested too deeply");
+    luaL_checkstack(L, 2 * static_cast<int>(shapes.size()) + 8, "nested too deeply");
     PushContext(L, Callee(machine, L, member, true));
     lua_pushcclosure(L, CallWithFields, 1);
     lua_insert(L, -2); // withFields, general
@@ -191,13 +196,13 @@ void PushValueDispatch(Machine& machine, lua_State* L, const Type& type, const s
 {
     std::vector<std::string> setters, branches;
     for (size_t i = 1; i <= shapes.size(); ++i) {
-        setters.push_back(fmt::format(", s{0}, m{0}", i));
+        setters.push_back(fmt::format(", s{0}, m{0}, i{0}", i));
         std::vector<std::string> fields;
         for (const Shape::Slot& slot : shapes[i - 1]->slots)
-            fields.push_back(fmt::format("value.{}", slot.field->name));
+            fields.push_back(fmt::format("value[{}]", Quoted(slot.field->name)));
         branches.push_back(Splice(kSetValueBranch, {{"i", std::to_string(i)}, {"fields", Join(fields, ", ")}}));
     }
-    luaL_checkstack(L, 2 * static_cast<int>(shapes.size()) + 4, "nested too deeply");
+    luaL_checkstack(L, 3 * static_cast<int>(shapes.size()) + 4, "nested too deeply");
     // settersByShape, general
     const int settersByShape = lua_gettop(L) - 1;
     LoadBindingChunk(L, Splice(kSetValue, {{"setters", Join(setters, "")}, {"branches", Join(branches, "")}}),
@@ -206,16 +211,16 @@ void PushValueDispatch(Machine& machine, lua_State* L, const Type& type, const s
     // chunk, settersByShape, general
     machine.PushBaseFunction(L, "getmetatable");
     for (const Shape* shape : shapes) {
-        // ..., setters, metatable; and settersByShape[metatable] = setters
+        // ..., setters, metatable, its __index; and settersByShape[metatable] = setters
         lua_newtable(L);
         lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
         lua_pushvalue(L, -2);
         lua_rawset(L, settersByShape + 1);
-        lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
+        PushMetatableAndIndex(L, *shape);
     }
     lua_remove(L, settersByShape + 1);
-    // chunk, general, getmetatable, s1, m1, ...
-    lua_call(L, 2 + 2 * static_cast<int>(shapes.size()), 1);
+    // chunk, general, getmetatable, s1, m1, i1, ...
+    lua_call(L, 2 + 3 * static_cast<int>(shapes.size()), 1);
 }
 
 } // namespace vandrel::lua

@@ -93,7 +93,8 @@ struct Shape {
     std::vector<Slot> slots;   // empty for a type that is held in a box
     int metatable = LUA_NOREF; // with all its functions, once the shape is published
     const void* metatableIdentity = nullptr;
-    int make = LUA_NOREF; // a Lua function from the fields, in order, to a new table
+    int index = LUA_NOREF; // the metatable's own __index, whatever scripts put in its place
+    int make = LUA_NOREF;  // a Lua function from the fields, in order, to a new table
 };
 
 // How a parameter is read into its raw form (Values.h): what that needs of the parameter's type, side by side, so that
@@ -141,8 +142,8 @@ struct Upcalls {
     // then adopts (ValueTables.h).
     int (*makeMetatable)(Machine& machine, lua_State* L, const Type& type, Shape* shape);
     void (*pushClassTable)(Machine& machine, lua_State* L, const Type& type);
-    // A Lua function that calls a native callback.
-    void (*pushCallback)(Machine& machine, lua_State* L, Value callback);
+    // A Lua function that calls a native callback, which the member that gave it names in its errors.
+    void (*pushCallback)(Machine& machine, lua_State* L, Value callback, const Member* from);
 };
 
 class Machine : public std::enable_shared_from_this<Machine> {

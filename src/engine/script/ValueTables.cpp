@@ -35,7 +35,7 @@ int CompileMake(const Machine& machine, lua_State* L, const Shape& shape)
     std::vector<std::string> parameters, fields;
     for (const Shape::Slot& slot : shape.slots) {
         parameters.push_back(fmt::format("a{}", parameters.size() + 1));
-        fields.push_back(fmt::format("{} = {}", slot.field->name, parameters.back()));
+        fields.push_back(fmt::format("[{}] = {}", Quoted(slot.field->name), parameters.back()));
     }
     LoadBindingChunk(L, Splice(kMakeValue, {{"parameters", Join(parameters, ", ")}, {"fields", Join(fields, ", ")}}),
                      shape.type->name + " table");
@@ -180,6 +180,9 @@ void AdoptMetatable(Machine& machine, lua_State* L, Shape& shape, int metatable)
     shape.metatable = metatable;
     lua_rawgeti(L, LUA_REGISTRYINDEX, metatable);
     shape.metatableIdentity = lua_topointer(L, -1);
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, -2);
+    shape.index = luaL_ref(L, LUA_REGISTRYINDEX);
     lua_pop(L, 1);
     shape.make = CompileMake(machine, L, shape);
 }

@@ -14,8 +14,8 @@ namespace vandrel::lua {
 // has the classes make the metatable.
 const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type);
 
-// For the classes, as they make a value type's metatable: gives the shape its metatable, before the metatable's own
-// functions, which take values of the shape, are made.
+// For the classes, as they make a value type's metatable: gives the shape its metatable, with __index already in it,
+// before the metatable's own functions, which take values of the shape, are made.
 void AdoptMetatable(Machine& machine, lua_State* L, Shape& shape, int metatable);
 
 // The shape whose metatable the table at `index` has, or null.

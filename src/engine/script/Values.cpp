@@ -475,23 +475,23 @@ void BindCallback(Machine& machine, lua_State* L, int index, const Type& type, v
 
 namespace {
 
-void PushList(Machine& machine, lua_State* L, const Type& type, void* list)
+void PushList(Machine& machine, lua_State* L, const Type& type, void* list, const Member* from)
 {
     luaL_checkstack(L, kStackPerLevel, "nested too deeply");
     lua_createtable(L, static_cast<int>(type.list->size(list)), 0);
     for (size_t i = 0; i < type.list->size(list); ++i) {
-        Push(machine, L, *type.element, type.list->at(list, i));
+        Push(machine, L, *type.element, type.list->at(list, i), from);
         lua_rawseti(L, -2, static_cast<int>(i + 1));
     }
 }
 
-void PushMap(Machine& machine, lua_State* L, const Type& type, void* map)
+void PushMap(Machine& machine, lua_State* L, const Type& type, void* map, const Member* from)
 {
     luaL_checkstack(L, kStackPerLevel, "nested too deeply");
     lua_newtable(L);
     type.map->forEach(map, [&](const void* key, void* value) {
-        Push(machine, L, *type.key, const_cast<void*>(key));
-        Push(machine, L, *type.element, value);
+        Push(machine, L, *type.key, const_cast<void*>(key), from);
+        Push(machine, L, *type.element, value, from);
         lua_isnil(L, -2) ? lua_pop(L, 2) : lua_rawset(L, -3);
     });
 }
@@ -506,7 +506,7 @@ void PushReference(Machine& machine, lua_State* L, const ScriptReference& refere
 
 } // namespace
 
-void Push(Machine& machine, lua_State* L, const Type& type, void* value)
+void Push(Machine& machine, lua_State* L, const Type& type, void* value, const Member* from)
 {
     switch (type.kind) {
     case Kind::Bool: return lua_pushboolean(L, *static_cast<bool*>(value));
@@ -519,15 +519,15 @@ void Push(Machine& machine, lua_State* L, const Type& type, void* value)
         if (const Shape* shape = ShapeOf(machine, L, type))
             return PushValueTable(L, *shape, value);
         return PushBox(L, Value::CopyOf(type, value), MetatableOf(machine, L, type));
-    case Kind::List: return PushList(machine, L, type, value);
-    case Kind::Map: return PushMap(machine, L, type, value);
-    case Kind::Any: return Push(machine, L, *static_cast<Value*>(value));
+    case Kind::List: return PushList(machine, L, type, value, from);
+    case Kind::Map: return PushMap(machine, L, type, value, from);
+    case Kind::Any: return Push(machine, L, *static_cast<Value*>(value), from);
     case Kind::Script: return PushReference(machine, L, *static_cast<ScriptReference*>(value));
     case Kind::Optional:
         value = type.optional->get(value);
-        return value ? Push(machine, L, *type.element, value) : lua_pushnil(L);
+        return value ? Push(machine, L, *type.element, value, from) : lua_pushnil(L);
     case Kind::Callback:
-        return type.callback->isSet(value) ? machine.upcalls.pushCallback(machine, L, Value::CopyOf(type, value))
+        return type.callback->isSet(value) ? machine.upcalls.pushCallback(machine, L, Value::CopyOf(type, value), from)
                                            : lua_pushnil(L);
     case Kind::Type:
         if (const Type* named = *static_cast<const Type**>(value))
@@ -537,23 +537,23 @@ void Push(Machine& machine, lua_State* L, const Type& type, void* value)
     }
 }
 
-void Push(Machine& machine, lua_State* L, const Value& value)
+void Push(Machine& machine, lua_State* L, const Value& value, const Member* from)
 {
-    value.HasValue() ? Push(machine, L, value.GetType(), value.Address()) : lua_pushnil(L);
+    value.HasValue() ? Push(machine, L, value.GetType(), value.Address(), from) : lua_pushnil(L);
 }
 
-int PushResult(Machine& machine, lua_State* L, const Value& result)
+int PushResult(Machine& machine, lua_State* L, const Value& result, const Member* from)
 {
     if (!result.HasValue())
         return 0;
     if (result.GetKind() != Kind::Tuple) {
-        Push(machine, L, result);
+        Push(machine, L, result, from);
         return 1;
     }
     const std::vector<TuplePart>& parts = result.GetType().parts;
     luaL_checkstack(L, static_cast<int>(parts.size()) + LUA_MINSTACK, "too many results");
     for (const TuplePart& part : parts)
-        Push(machine, L, *part.type, part.locate(result.Address()));
+        Push(machine, L, *part.type, part.locate(result.Address()), from);
     return static_cast<int>(parts.size());
 }
 

@@ -151,11 +151,12 @@ Value ReadAnything(Machine& machine, lua_State* L, int index);
 // Sets a native callback to a Lua function, or adds the function to an event.
 void BindCallback(Machine& machine, lua_State* L, int index, const Type& type, void* callback);
 
-// Lists and maps become plain tables.
-void Push(Machine& machine, lua_State* L, const Type& type, void* value);
-void Push(Machine& machine, lua_State* L, const Value& value);
+// Lists and maps become plain tables. `from` is the member that gives the value, which a native callback in it names
+// in its errors.
+void Push(Machine& machine, lua_State* L, const Type& type, void* value, const Member* from = nullptr);
+void Push(Machine& machine, lua_State* L, const Value& value, const Member* from = nullptr);
 
 // Pushes a result; a tuple gives several.
-int PushResult(Machine& machine, lua_State* L, const Value& result);
+int PushResult(Machine& machine, lua_State* L, const Value& result, const Member* from = nullptr);
 
 } // namespace vandrel::lua
