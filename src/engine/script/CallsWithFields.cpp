@@ -80,7 +80,7 @@ int CallWithFields(lua_State* L)
         std::byte* const room = arguments.rooms.structs[i];
         if (step.form == Step::Form::Value) {
             arguments.raw[i].place = room;
-            isRead = IsOfShape(L, i + 1, *step.shape) && ReadRawFields(L, next, *step.shape, room);
+            isRead = IsOfShapeLeavingMetatable(L, i + 1, *step.shape) && ReadRawFields(L, next, *step.shape, room);
         } else {
             isRead = ReadRaw(machine, L, i + 1, step, arguments.raw[i], room, arguments.rooms);
         }
@@ -115,7 +115,7 @@ void WriteFromFields(lua_State* L, const ValueSetter& setter)
     const auto [machine, member, shape, self] = setter;
     RawArguments arguments;
     int next = kFirstField;
-    if (!IsOfShape(L, kValue, *shape) ||
+    if (!IsOfShapeLeavingMetatable(L, kValue, *shape) ||
         !ReadRaw(*machine, L, kSelf, self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms) ||
         !ReadRawFields(L, next, *shape, arguments.rooms.structs[1])) {
         lua_settop(L, kValue);

@@ -199,7 +199,7 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
 bool IsOfShape(lua_State* L, int index, const Shape& shape)
 {
     const int top = lua_gettop(L);
-    const bool isOf = lua_getmetatable(L, index) && lua_topointer(L, -1) == shape.metatableIdentity;
+    const bool isOf = IsOfShapeLeavingMetatable(L, index, shape);
     lua_settop(L, top);
     return isOf;
 }
@@ -263,15 +263,13 @@ void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shap
     }
 }
 
-bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
+bool ReadRawFieldOutOfLine(lua_State* L, int index, const Shape::Slot& slot, void* value)
 {
     void* const place = slot.In(value);
+    double number = 0;
     const Type& type = *slot.field->type;
-    if (double number = 0; type.kind != Kind::Bool && ReadNumber(L, index, number)) {
-        if (slot.isSingle) // which most fields are
-            return FitsSingle(number) && (*static_cast<float*>(place) = static_cast<float>(number), true);
+    if (type.kind != Kind::Bool && ReadNumber(L, index, number))
         return type.WriteNumber(place, number);
-    }
     if (lua_isnil(L, index))
         return WriteDefault(slot, place), true;
     if (type.kind != Kind::Bool || lua_type(L, index) != LUA_TBOOLEAN)

@@ -6,7 +6,7 @@
 // its value in the type's default, on every way.
 #pragma once
 
-#include "engine/script/Machine.h"
+#include "engine/script/Values.h"
 
 namespace vandrel::lua {
 
@@ -24,6 +24,12 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index);
 // Whether the value at `index` has the shape's metatable, whatever that metatable's __metatable says.
 bool IsOfShape(lua_State* L, int index, const Shape& shape);
 
+// The same, for a caller that reads the stack by absolute indexes and can leave one more value on top of it.
+inline bool IsOfShapeLeavingMetatable(lua_State* L, int index, const Shape& shape)
+{
+    return lua_getmetatable(L, index) && lua_topointer(L, -1) == shape.metatableIdentity;
+}
+
 void PushValueTable(lua_State* L, const Shape& shape, const void* value);
 
 // Pushes a struct's fields, in order, and gives their count.
@@ -40,8 +46,15 @@ void StoreInValueTable(lua_State* L, int index, const Shape& shape, const void* 
 void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shape, void* place);
 
 // The raw forms, as ReadRaw reads them (Values.h): false, with nothing said, for what the general way has to look at.
-// A field's value at `index` into its place in the struct at `value`: a number by the number rule, or a boolean.
-bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value);
+// A field's value at `index` into its place in the struct at `value`: a number by the number rule, or a boolean. A
+// float of four bytes, which most fields are, is read in line.
+bool ReadRawFieldOutOfLine(lua_State* L, int index, const Shape::Slot& slot, void* value);
+inline bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
+{
+    if (double number = 0; slot.isSingle && ReadNumber(L, index, number))
+        return FitsSingle(number) && (*static_cast<float*>(slot.In(value)) = static_cast<float>(number), true);
+    return ReadRawFieldOutOfLine(L, index, slot, value);
+}
 
 // A table of exactly this shape, into `place`, which need hold nothing yet.
 bool ReadRawValueTable(lua_State* L, int index, const Shape& shape, void* place);
