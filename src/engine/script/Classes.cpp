@@ -170,12 +170,10 @@ int NewIndex(lua_State* L)
         return owner.machine->Enter(
             L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
     const KnownMember* found = Known(L, *owner.cache);
-    if (!found && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type)) {
-        lua_settable(L, kSelf);
-        return 0;
-    }
     const std::optional<KnownMember> entry = found ? std::optional(*found) : std::nullopt;
     const auto assign = [&] {
+        if (!entry && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type))
+            return lua_settable(L, kSelf), 0;
         if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || owner.value)
             return Assign(L, owner);
         LearnValueSetter(L, owner, *entry->member); // the member may have been learnt by a read
