@@ -27,7 +27,7 @@ std::string WrapperSource(const std::vector<const Shape*>& shapes, bool givesVal
         if (!shapes[i - 1])
             continue;
         metatables.push_back(fmt::format(", m{0}, i{0}", i));
-        checks.push_back(fmt::format("and getmetatable(a{0}) == m{0} and m{0}.__index == i{0}", i));
+        checks.push_back(fmt::format("and metatableOf(a{0}) == m{0} and m{0}.__index == i{0}", i));
         for (const Shape::Slot& slot : shapes[i - 1]->slots)
             passed.push_back(fmt::format("a{}[{}]", i, Quoted(slot.field->name)));
     }
@@ -45,12 +45,12 @@ void MakeWrapper(const Machine& machine, lua_State* L, const Member& member, con
 {
     LoadBindingChunk(L, WrapperSource(shapes, result), SubjectOf(member));
     lua_insert(L, -3);
-    // chunk, withFields, general; then make, getmetatable, select and the metatables of the values, as it takes them
+    // chunk, withFields, general; then make, metatableOf, select and the metatables of the values, as it takes them
     if (result)
         lua_rawgeti(L, LUA_REGISTRYINDEX, result->make);
     else
         lua_pushnil(L);
-    machine.PushBaseFunction(L, "getmetatable");
+    machine.PushBaseFunction(L, "metatableOf");
     machine.PushBaseFunction(L, "select");
     int count = 5;
     for (const Shape* shape : shapes)
@@ -80,7 +80,7 @@ int CallWithFields(lua_State* L)
         std::byte* const room = arguments.rooms.structs[i];
         if (step.form == Step::Form::Value) {
             arguments.raw[i].place = room;
-            isRead = IsOfShapeLeavingMetatable(L, i + 1, *step.shape) && ReadRawFields(L, next, *step.shape, room);
+            isRead = ReadRawFields(L, next, *step.shape, room);
         } else {
             isRead = ReadRaw(machine, L, i + 1, step, arguments.raw[i], room, arguments.rooms);
         }
@@ -115,8 +115,7 @@ void WriteFromFields(lua_State* L, const ValueSetter& setter)
     const auto [machine, member, shape, self] = setter;
     RawArguments arguments;
     int next = kFirstField;
-    if (!IsOfShapeLeavingMetatable(L, kValue, *shape) ||
-        !ReadRaw(*machine, L, kSelf, self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms) ||
+    if (!ReadRaw(*machine, L, kSelf, self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms) ||
         !ReadRawFields(L, next, *shape, arguments.rooms.structs[1])) {
         lua_settop(L, kValue);
         return SetMemberGenerally(*machine, L, *member, kValue);
@@ -209,7 +208,7 @@ void PushValueDispatch(Machine& machine, lua_State* L, const Type& type, const s
                      type.name + ".__newindex");
     lua_insert(L, settersByShape);
     // chunk, settersByShape, general
-    machine.PushBaseFunction(L, "getmetatable");
+    machine.PushBaseFunction(L, "metatableOf");
     for (const Shape* shape : shapes) {
         // ..., setters, metatable, its __index; and settersByShape[metatable] = setters
         lua_newtable(L);
@@ -219,7 +218,7 @@ void PushValueDispatch(Machine& machine, lua_State* L, const Type& type, const s
         PushMetatableAndIndex(L, *shape);
     }
     lua_remove(L, settersByShape + 1);
-    // chunk, general, getmetatable, s1, m1, i1, ...
+    // chunk, general, metatableOf, s1, m1, i1, ...
     lua_call(L, 2 + 3 * static_cast<int>(shapes.size()), 1);
 }
 

@@ -310,6 +310,15 @@ int MakeMetatable(Machine& machine, lua_State* L, const Type& type, Shape* shape
     return reference;
 }
 
+// A value's own metatable, or nil: what getmetatable gives where no __metatable says otherwise. The binding's Lua
+// calls it with the value alone.
+int MetatableOfValue(lua_State* L)
+{
+    if (!lua_getmetatable(L, 1))
+        lua_pushnil(L);
+    return 1;
+}
+
 } // namespace
 
 const Upcalls& ClassUpcalls()
@@ -321,10 +330,12 @@ const Upcalls& ClassUpcalls()
 void BindRegisteredTypes(Machine& machine, lua_State* L)
 {
     lua_newtable(L);
-    for (const char* name : {"getmetatable", "setmetatable", "select"}) {
+    for (const char* name : {"setmetatable", "select"}) {
         lua_getglobal(L, name);
         lua_setfield(L, -2, name);
     }
+    lua_pushcfunction(L, MetatableOfValue);
+    lua_setfield(L, -2, "metatableOf");
     machine.baseLibrary = luaL_ref(L, LUA_REGISTRYINDEX);
 
     for (const Type* type : Types::Registered()) {

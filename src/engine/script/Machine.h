@@ -178,7 +178,8 @@ public:
 
     void Unreference(int reference);
 
-    // Pushes a function of the base library as it was when the classes were bound, whatever scripts have done since.
+    // Pushes a function of the base library as it was when the classes were bound, whatever scripts have done since,
+    // or "metatableOf", which gives a value's own metatable.
     void PushBaseFunction(lua_State* L, const char* name) const
     {
         lua_rawgeti(L, LUA_REGISTRYINDEX, baseLibrary);
@@ -207,7 +208,7 @@ public:
     };
     std::vector<ShapeInMaking> shapesInMaking;
     // The classes:
-    int baseLibrary = LUA_NOREF; // the functions of Lua's base library that the binding's own Lua code calls
+    int baseLibrary = LUA_NOREF; // the functions of Lua's base library that the binding's own Lua calls, and its own
     std::unordered_map<const Type*, int> classTables;
     AddressMap<const Type*> typeOfClassTable;
     std::deque<MemberCache> caches; // one for each metatable that the binding has made

@@ -199,7 +199,7 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
 bool IsOfShape(lua_State* L, int index, const Shape& shape)
 {
     const int top = lua_gettop(L);
-    const bool isOf = IsOfShapeLeavingMetatable(L, index, shape);
+    const bool isOf = lua_getmetatable(L, index) && lua_topointer(L, -1) == shape.metatableIdentity;
     lua_settop(L, top);
     return isOf;
 }

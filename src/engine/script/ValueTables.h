@@ -24,12 +24,6 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index);
 // Whether the value at `index` has the shape's metatable, whatever that metatable's __metatable says.
 bool IsOfShape(lua_State* L, int index, const Shape& shape);
 
-// The same, for a caller that reads the stack by absolute indexes and can leave one more value on top of it.
-inline bool IsOfShapeLeavingMetatable(lua_State* L, int index, const Shape& shape)
-{
-    return lua_getmetatable(L, index) && lua_topointer(L, -1) == shape.metatableIdentity;
-}
-
 void PushValueTable(lua_State* L, const Shape& shape, const void* value);
 
 // Pushes a struct's fields, in order, and gives their count.
