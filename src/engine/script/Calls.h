@@ -63,7 +63,7 @@ int PushValueResult(Machine& machine, lua_State* L, const Value& result, int obj
     case RawResult::Form::None: return 0;
     case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
     case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
-    case RawResult::Form::Text: PushText(L, result.text); return 1;
+    case RawResult::Form::Text: PushNativeText(L, result.text); return 1;
     case RawResult::Form::Object: return PushObject(machine, L, result.object, objects), 1;
     case RawResult::Form::Value: return PushValueResult(machine, L, result.value, objects, shape, from);
     }

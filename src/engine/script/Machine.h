@@ -2,7 +2,8 @@
 //
 // Any call into LuaJIT that may allocate may run the collector, and with it a script's finaliser, which may call the
 // binding again or raise an error that unwinds from that very call. So the binding holds no pointer or reference into
-// its own state across such a call: it copies what it needs first. And it builds what lasts (a learnt member, a shape,
+// its own state across such a call, nor hands one a text that lies in native memory: it copies what it needs first. And
+// it builds what lasts (a learnt member, a shape,
 // a metatable, a wrapper, a class table) aside, publishing it in one step after its last allocation; what another
 // call published in the meantime wins. An error at any allocation leaves things as they were, and the next use tries
 // again.
@@ -13,6 +14,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <deque>
 #include <memory>
@@ -267,6 +269,17 @@ void LoadBindingChunk(lua_State* L, std::string_view source, std::string_view se
 inline void PushText(lua_State* L, std::string_view text)
 {
     lua_pushlstring(L, text.data(), text.size());
+}
+
+// For a text that lies in native memory, which a finaliser may change: LuaJIT may run one before it copies the text.
+inline void PushNativeText(lua_State* L, std::string_view text)
+{
+    constexpr size_t kShort = 256;
+    if (text.size() > kShort)
+        return PushText(L, std::string(text));
+    char copy[kShort];
+    std::copy(text.begin(), text.end(), copy);
+    PushText(L, {copy, text.size()});
 }
 
 // Empty for what is neither a string nor a number. Like lua_tolstring, it turns a number on the stack into a string.

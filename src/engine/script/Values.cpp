@@ -513,7 +513,7 @@ void Push(Machine& machine, lua_State* L, const Type& type, void* value, const M
     case Kind::Integer:
     case Kind::Enum:
     case Kind::Float: return lua_pushnumber(L, type.ReadNumber(value));
-    case Kind::String: return PushText(L, *static_cast<std::string*>(value));
+    case Kind::String: return PushNativeText(L, *static_cast<std::string*>(value));
     case Kind::Class: return PushObject(machine, L, *static_cast<RefBase*>(value));
     case Kind::Struct:
         if (const Shape* shape = ShapeOf(machine, L, type))

@@ -14,6 +14,8 @@ struct Crate : RefCounted {
         type.ForScripts()
             .New<>()
             .Field("count", &Crate::count)
+            .Field("label", &Crate::label)
+            .Field("labels", &Crate::labels)
             .Field("items", &Crate::items)
             .Field("appraise", &Crate::appraise)
             .Field("opened", &Crate::opened)
@@ -21,6 +23,8 @@ struct Crate : RefCounted {
     }
 
     int count = 0;
+    std::string label = "short";
+    std::vector<std::string> labels = {"short"};
     std::vector<int> items;
     std::function<int(int)> appraise;
     Event<int> opened;
@@ -172,6 +176,43 @@ TEST_P(Finalisers, ReenteringAtAnyAllocationChangesNothing)
 {
     EXPECT_GT(Sweep(false), 0);
     TakeErrors();
+}
+
+// A text that lies in an object is handed to LuaJIT, which may run a finaliser before it copies it.
+TEST_F(Finalisers, ATextIsReadWholeWhileAFinaliserChangesIt)
+{
+    ScriptVm vm(std::make_shared<ScriptLoader>());
+    vm.Bind();
+    EXPECT_TRUE(vm.Run(R"lua(
+        local o, c = SceneObject.New("short"), Crate.New()
+        local texts = {
+            {function() return o.name end, function(text) o.name = text end},
+            {function() return c.label end, function(text) c.label = text end},
+            {function() return c.labels[1] end, function(text) c.labels[1] = text end},
+        }
+        collectgarbage("setpause", 0)
+        collectgarbage("setstepmul", 1000000)
+        collectgarbage()
+        for _, text in ipairs(texts) do
+            local read, write = unpack(text)
+            local n, written = 0, {short = true}
+            local function arm()
+                getmetatable(newproxy(true)).__gc = function()
+                    n = n + 1
+                    local longer = string.rep(n % 2 == 0 and "a" or "b", 64 + n)
+                    written[longer] = true
+                    write(longer)
+                    if n < 100 then arm() end
+                end
+            end
+            arm()
+            for i = 1, 50 do assert(written[read()], "a text that was never written") end
+            n = 100
+        end
+        collectgarbage("setpause", 200)
+        collectgarbage("setstepmul", 200)
+    )lua",
+                       "texts"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstUses, Finalisers, testing::ValuesIn(kUses), [](const testing::TestParamInfo<Use>& info) {
