@@ -274,11 +274,12 @@ inline void PushText(lua_State* L, std::string_view text)
 // For a text that lies in native memory, which a finaliser may change: LuaJIT may run one before it copies the text.
 inline void PushNativeText(lua_State* L, std::string_view text)
 {
-    constexpr size_t kShort = 256;
+    constexpr size_t kShort = 64;
     if (text.size() > kShort)
         return PushText(L, std::string(text));
     char copy[kShort];
-    std::copy(text.begin(), text.end(), copy);
+    for (size_t i = 0; i < text.size(); ++i) // most are short names
+        copy[i] = text[i];
     PushText(L, {copy, text.size()});
 }
 
