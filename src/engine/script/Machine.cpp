@@ -166,6 +166,17 @@ void Machine::PushError(lua_State* L, const std::string& subject, const char* wh
     lua_concat(L, 2);
 }
 
+void PushNativeText(lua_State* L, std::string_view text)
+{
+    constexpr size_t kShort = 64;
+    if (text.size() > kShort)
+        return PushText(L, std::string(text));
+    char copy[kShort];
+    for (size_t i = 0; i < text.size(); ++i) // most are short names
+        copy[i] = text[i];
+    PushText(L, {copy, text.size()});
+}
+
 Anchor::Anchor(Machine& owner, lua_State* L, int index)
     : machine(owner.shared_from_this()), identity(lua_topointer(L, index))
 {

@@ -14,7 +14,6 @@
 
 #include <lua.hpp>
 
-#include <algorithm>
 #include <bit>
 #include <deque>
 #include <memory>
@@ -272,16 +271,8 @@ inline void PushText(lua_State* L, std::string_view text)
 }
 
 // For a text that lies in native memory, which a finaliser may change: LuaJIT may run one before it copies the text.
-inline void PushNativeText(lua_State* L, std::string_view text)
-{
-    constexpr size_t kShort = 64;
-    if (text.size() > kShort)
-        return PushText(L, std::string(text));
-    char copy[kShort];
-    for (size_t i = 0; i < text.size(); ++i) // most are short names
-        copy[i] = text[i];
-    PushText(L, {copy, text.size()});
-}
+// Out of line, so that the room for the copy is not in the frame of every call that might push a text.
+[[gnu::noinline]] void PushNativeText(lua_State* L, std::string_view text);
 
 // Empty for what is neither a string nor a number. Like lua_tolstring, it turns a number on the stack into a string.
 inline std::string_view TextAt(lua_State* L, int index)
