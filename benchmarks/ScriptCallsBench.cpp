@@ -53,7 +53,8 @@ public:
             keys.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
         }
 
-        Metatable("SceneObject", ObjectIndex, nullptr, {{"SetActive", SetActive}, {"GetComponent", GetComponent}});
+        Metatable("SceneObject", ObjectIndex, ObjectNewIndex,
+                  {{"SetActive", SetActive}, {"GetComponent", GetComponent}});
         Metatable("Transform", TransformIndex, TransformNewIndex, {});
         Metatable("Marker", MarkerIndex, nullptr, {{"MoveTo", MoveMarker}});
         luaL_newmetatable(L, "Vector3");
@@ -71,6 +72,8 @@ public:
         lua_newtable(L);
         lua_pushcfunction(L, TimeIndex);
         lua_setfield(L, -2, "__index");
+        lua_pushcfunction(L, TimeNewIndex);
+        lua_setfield(L, -2, "__newindex");
         lua_setmetatable(L, -2);
         lua_setglobal(L, "Time");
 
@@ -229,6 +232,14 @@ private:
         return 1;
     }
 
+    static int ObjectNewIndex(lua_State* L)
+    {
+        if (!Is(luaL_checkstring(L, 2), "layer"))
+            return luaL_error(L, "no such member");
+        Check<SceneObject>(L, 1, "SceneObject").SetLayer(static_cast<int>(luaL_checkinteger(L, 3)));
+        return 0;
+    }
+
     static int SetActive(lua_State* L)
     {
         SceneObject& object = Check<SceneObject>(L, 1, "SceneObject");
@@ -260,6 +271,14 @@ private:
         else
             lua_pushnil(L);
         return 1;
+    }
+
+    static int TimeNewIndex(lua_State* L)
+    {
+        if (!Is(luaL_checkstring(L, 2), "timeScale"))
+            return luaL_error(L, "no such member");
+        Time::SetScale(static_cast<float>(luaL_checknumber(L, 3)));
+        return 0;
     }
 
     static int TransformIndex(lua_State* L)
@@ -455,7 +474,9 @@ BENCHMARK_CAPTURE(Shape, SetActive, "", "o:SetActive(true)")->Iterations(7);
 BENCHMARK_CAPTURE(Shape, GetComponent, "local Transform = Transform", "local x = o:GetComponent(Transform)")
     ->Iterations(7);
 BENCHMARK_CAPTURE(Shape, SetObjPos3, "local SetObjPos3 = LuaUtil.SetObjPos3", "SetObjPos3(o, i, 2, 3)")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, LayerWrite, "", "o.layer = 0")->Iterations(7);
 BENCHMARK_CAPTURE(Shape, DeltaTime, "local Time = Time", "local x = Time.deltaTime")->Iterations(7);
+BENCHMARK_CAPTURE(Shape, TimeScaleWrite, "local Time = Time", "Time.timeScale = 1")->Iterations(7);
 BENCHMARK_CAPTURE(Shape, LocalPositionRead, "", "local x = tr.localPosition")->Iterations(7);
 BENCHMARK_CAPTURE(Shape, LocalPositionWrite, "", "tr.localPosition = v")->Iterations(7);
 BENCHMARK_CAPTURE(Shape, NewVector3, "local NewVector3 = Vector3.New", "local x = NewVector3(i, 2, 3)")->Iterations(7);

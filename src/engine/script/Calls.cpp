@@ -129,17 +129,24 @@ Value Invoke(Machine& machine, const Member& member, lua_State* L)
             return callee.machine->Enter(
                 L,
                 [&] {
-                    return CallDirectly(*callee.machine, L, *function, arguments.raw, kObjectsUpvalue, callee.result);
+                    return CallDirectly(*callee.machine, L, *function, arguments.raw, kObjectsUpvalue, callee.result,
+                                        callee.member);
                 },
                 [&] { return SubjectOf(*callee.member); });
     }
     return CallGenerally(*callee.machine, *callee.member, L);
 }
 
+// The first upvalue of a native callback's Lua function.
+struct CallbackOrigin {
+    Machine* machine;
+    const Member* from; // null when no member gave it
+};
+
 // The callback is the second upvalue, and stands to its caller as an object stands to a method.
 int CallCallback(lua_State* L)
 {
-    Machine& machine = *ContextOf<Machine*>(L);
+    const auto [machine, from] = ContextOf<CallbackOrigin>(L);
     const auto call = [&] {
         const Value& callback = BoxAt(L, lua_upvalueindex(2))->value;
         if (!callback.HasValue())
@@ -151,12 +158,12 @@ int CallCallback(lua_State* L)
         lua_insert(L, 1);
         Arguments arguments;
         arguments.Append() = callback;
-        ReadArguments(machine, L, function, static_cast<size_t>(lua_gettop(L)), arguments);
+        ReadArguments(*machine, L, function, static_cast<size_t>(lua_gettop(L)), arguments);
         Value result;
         function.Invoke(arguments.Data(), result);
-        return PushResult(machine, L, result);
+        return PushResult(*machine, L, result);
     };
-    return machine.Enter(L, call, [] { return "a native callback"; });
+    return machine->Enter(L, call, [&] { return from ? SubjectOf(*from) : "a native callback"; });
 }
 
 bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)
@@ -167,6 +174,23 @@ bool GetsDirectly(Machine& machine, lua_State* L, const Member& member)
                (kind == Kind::Float || kind == Kind::Integer || kind == Kind::Enum || kind == Kind::Bool);
     }
     return member.form == Member::Form::Property && member.isReadable && TakesDirectly(machine, L, member.getter);
+}
+
+// The native object or struct that a member of `owner` works on: the RefCounted* of an object, or the address of a
+// struct, which a table is read into `storage` for. Throws what was wrong.
+void* PlaceOf(Machine& machine, lua_State* L, const Self& self, const Type& owner, Value& storage)
+{
+    switch (self.is) {
+    case Self::Is::Object: return self.object;
+    case Self::Is::Value:
+        if (!self.shape)
+            return self.box->value.Address();
+        ReadValueTable(machine, L, kSelf, *self.shape, storage.Construct(owner));
+        return storage.Address();
+    case Self::Is::Destroyed: throw Error("the object has been destroyed");
+    case Self::Is::ClassTable: throw Error("it belongs to an object, not to the class");
+    default: Refuse(machine, L, kSelf, owner, "self");
+    }
 }
 
 bool SetsDirectly(Machine& machine, lua_State* L, const Member& member)
@@ -193,27 +217,23 @@ bool TakesDirectly(Machine& machine, lua_State* L, const Function& function)
            });
 }
 
-int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape)
+int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape,
+                    const Member* from)
 {
     if (shape)
         return PushValueTable(L, *shape, result.Address()), 1;
     if (result.GetKind() == Kind::Class)
         return PushObject(machine, L, result.Unchecked<RefBase>(), objects), 1;
-    return PushResult(machine, L, result);
+    return PushResult(machine, L, result, from);
 }
 
-int CallGenerally(Machine& machine, const Member& member, lua_State* L)
+int CallGenerally(Machine& machine, const Member& member, lua_State* L, const Shape* fields)
 {
-    return machine.Enter(
-        L, [&] { return PushResult(machine, L, Invoke(machine, member, L)); }, [&] { return SubjectOf(member); });
-}
-
-Value InvokeGenerally(Machine& machine, const Member& member, lua_State* L)
-{
-    Value result;
-    machine.Enter(
-        L, [&] { return result = Invoke(machine, member, L), 0; }, [&] { return SubjectOf(member); });
-    return result;
+    const auto call = [&] {
+        const Value result = Invoke(machine, member, L);
+        return fields ? PushFields(L, *fields, result.Address()) : PushResult(machine, L, result, &member);
+    };
+    return machine.Enter(L, call, [&] { return SubjectOf(member); });
 }
 
 void PushFunction(Machine& machine, lua_State* L, const Member& member)
@@ -226,9 +246,9 @@ void PushFunction(Machine& machine, lua_State* L, const Member& member)
         WrapForValues(machine, L, member);
 }
 
-void PushCallback(Machine& machine, lua_State* L, Value callback)
+void PushCallback(Machine& machine, lua_State* L, Value callback, const Member* from)
 {
-    PushContext(L, &machine);
+    PushContext(L, CallbackOrigin{&machine, from});
     const int metatable = MetatableOf(machine, L, callback.GetType());
     PushBox(L, std::move(callback), metatable);
     lua_pushcclosure(L, CallCallback, 2);
@@ -250,42 +270,19 @@ KnownMember KnowMember(Machine& machine, lua_State* L, const Member& member)
     return known;
 }
 
-void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage)
-{
-    const Box* box = BoxAt(L, index);
-    if (owner.kind == Kind::Struct) {
-        if (const Shape* shape = lua_istable(L, index) ? ShapeOf(machine, L, owner) : nullptr;
-            shape && ShapeAt(machine, L, index) == shape) {
-            ReadPlace(machine, L, index, owner, storage.Construct(owner));
-            return storage.Address();
-        }
-        if (box && box->value.HasValue() && &box->value.GetType() == &owner)
-            return box->value.Address();
-    } else if (RefCounted* object = box ? box->value.AsObject() : nullptr; object && object->GetType().IsA(owner)) {
-        return object;
-    } else if (box && box->value.GetKind() == Kind::Class && box->value.Unchecked<RefBase>().LastType()->IsA(owner)) {
-        throw Error("the object has been destroyed");
-    }
-    if (TypeAt(machine, L, index) == &owner)
-        throw Error("it belongs to an object, not to the class");
-    throw Error("self: expected {}, got {}", owner.name, Describe(machine, L, index));
-}
-
 int PushMemberGenerally(Machine& machine, lua_State* L, const Member& member)
 {
-    if (const Shape* shape = member.form == Member::Form::Field && !member.isStatic && lua_istable(L, kSelf)
-                                 ? ShapeAt(machine, L, kSelf)
-                                 : nullptr;
-        shape && shape->type == member.owner)
-        return PushField(L, kSelf, *shape, member), 1; // a field that the table lacks, which reads as its default
+    const Self self = member.isStatic ? Self{} : SelfOf(machine, L, kSelf, *member.owner);
+    if (member.form == Member::Form::Field && self.shape)
+        return PushField(L, kSelf, *self.shape, member), 1; // as the table holds it, or its default where it lacks it
     Value storage;
-    void* const self = member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage);
+    void* const place = member.isStatic ? nullptr : PlaceOf(machine, L, self, *member.owner, storage);
     if (member.form != Member::Form::Field)
-        Push(machine, L, member.Get(self));
+        Push(machine, L, member.Get(place), &member);
     else if (View::Suits(*member.type) && (member.isStatic || member.owner->kind == Kind::Class))
-        View::PushField(machine, L, member, static_cast<RefCounted*>(self));
+        View::PushField(machine, L, member, static_cast<RefCounted*>(place));
     else
-        Push(machine, L, *member.type, member.Address(self));
+        Push(machine, L, *member.type, member.Address(place), &member);
     return 1;
 }
 
@@ -310,10 +307,11 @@ void SetMemberGenerally(Machine& machine, lua_State* L, const Member& member, in
         throw Error("it is read-only");
     const bool isField = member.form == Member::Form::Field;
     Value value = Read(machine, L, valueIndex, isField ? *member.type : *member.setter.parameters.back());
+    const Self self = member.isStatic ? Self{} : SelfOf(machine, L, kSelf, *member.owner);
     Value storage;
-    member.Set(member.isStatic ? nullptr : SelfAt(machine, L, kSelf, *member.owner, storage), std::move(value));
-    if (const Shape* shape = lua_istable(L, kSelf) ? ShapeOf(machine, L, *member.owner) : nullptr)
-        StoreInValueTable(L, kSelf, *shape, storage.Address()); // the table holds the struct that has changed
+    member.Set(member.isStatic ? nullptr : PlaceOf(machine, L, self, *member.owner, storage), std::move(value));
+    if (self.shape)
+        StoreInValueTable(L, kSelf, *self.shape, storage.Address()); // the table holds the struct that has changed
 }
 
 void SetFieldOfValueTable(Machine& machine, lua_State* L, const Member& field, int keyIndex, int valueIndex)

@@ -46,14 +46,16 @@ inline bool ReadRawArguments(const Callee& callee, lua_State* L, int first, RawA
 // Where the Lua functions of the binding that may give an object keep the weak table of objects.
 constexpr int kObjectsUpvalue = lua_upvalueindex(2);
 
-// Pushes what a direct call gave as a Value: a value type of the shape, an object, or anything else.
-int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape);
+// Pushes what a direct call gave as a Value: a value type of the shape, an object, or anything else, from the member.
+int PushValueResult(Machine& machine, lua_State* L, const Value& result, int objects, const Shape* shape,
+                    const Member* from);
 
-// Calls, and pushes the results. `objects` as for PushObject; `shape` is that of the result, when it is a value type.
+// Calls, and pushes the results. `objects` as for PushObject; `shape` is that of the result, when it is a value type;
+// `from` is the member called, as for Push.
 // Kept in line, where the compiler would not always keep it, for it is most of what a property's read does.
 [[gnu::always_inline]] inline int CallDirectly(Machine& machine, lua_State* L, const Function& function,
                                                const RawArgument* arguments, int objects = 0,
-                                               const Shape* shape = nullptr)
+                                               const Shape* shape = nullptr, const Member* from = nullptr)
 {
     RawResult result;
     function.direct(function.target, arguments, result);
@@ -61,32 +63,27 @@ int PushValueResult(Machine& machine, lua_State* L, const Value& result, int obj
     case RawResult::Form::None: return 0;
     case RawResult::Form::Number: lua_pushnumber(L, result.number); return 1;
     case RawResult::Form::Boolean: lua_pushboolean(L, result.boolean); return 1;
-    case RawResult::Form::Text: PushText(L, result.text); return 1;
+    case RawResult::Form::Text: PushNativeText(L, result.text); return 1;
     case RawResult::Form::Object: return PushObject(machine, L, result.object, objects), 1;
-    case RawResult::Form::Value: return PushValueResult(machine, L, result.value, objects, shape);
+    case RawResult::Form::Value: return PushValueResult(machine, L, result.value, objects, shape, from);
     }
     return 0;
 }
 
-// The general way of a call, with its arguments on the stack. The first pushes the results; the second gives them,
-// for a caller that hands them on in another form.
-int CallGenerally(Machine& machine, const Member& member, lua_State* L);
-Value InvokeGenerally(Machine& machine, const Member& member, lua_State* L);
+// The general way of a call, with its arguments on the stack. Pushes the results, or the fields of a value result when
+// `fields` is its shape.
+int CallGenerally(Machine& machine, const Member& member, lua_State* L, const Shape* fields = nullptr);
 
 // The Lua function that calls a described function, or the overload that fits its arguments best.
 void PushFunction(Machine& machine, lua_State* L, const Member& member);
 
-// A Lua function that calls a native callback.
-void PushCallback(Machine& machine, lua_State* L, Value callback);
+// A Lua function that calls a native callback, whose errors name `from` when a member gave it.
+void PushCallback(Machine& machine, lua_State* L, Value callback, const Member* from);
 
 // ---- Fields and properties, of the object or struct at stack index 1
 
 // What a read or a write of the member needs to know once, to take the direct way when the value suits it.
 KnownMember KnowMember(Machine& machine, lua_State* L, const Member& member);
-
-// The native object or struct that a member of `owner` works on, from stack index `index`: the RefCounted* of an
-// object, or the address of a struct read into `storage`. Throws what was wrong.
-void* SelfAt(Machine& machine, lua_State* L, int index, const Type& owner, Value& storage);
 
 int PushMemberGenerally(Machine& machine, lua_State* L, const Member& member);
 
@@ -97,12 +94,12 @@ inline int PushMember(Machine& machine, lua_State* L, const KnownMember& known)
     if (!known.getsDirectly)
         return PushMemberGenerally(machine, L, member);
     if (member.isStatic)
-        return CallDirectly(machine, L, member.getter, nullptr, kObjectsUpvalue, known.shape);
+        return CallDirectly(machine, L, member.getter, nullptr, kObjectsUpvalue, known.shape, &member);
     RawArguments arguments;
     if (!ReadRaw(machine, L, 1, known.self, arguments.raw[0], arguments.rooms.structs[0], arguments.rooms))
         return PushMemberGenerally(machine, L, member);
     if (member.form == Member::Form::Property)
-        return CallDirectly(machine, L, member.getter, arguments.raw, kObjectsUpvalue, known.shape);
+        return CallDirectly(machine, L, member.getter, arguments.raw, kObjectsUpvalue, known.shape, &member);
     const void* place = member.Address(arguments.raw[0].object); // a number or boolean field of an object
     if (member.type->kind == Kind::Bool)
         lua_pushboolean(L, *static_cast<const bool*>(place));

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kSelf = 1, kValue = 2, kFirstField = 3;
 
+int PushMetatableAndIndex(lua_State* L, const Shape& shape)
+{
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.metatable);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, shape.index);
+    return 2;
+}
+
 std::string WrapperSource(const std::vector<const Shape*>& shapes, bool givesValue)
 {
     std::vector<std::string> metatables, arguments, checks, passed;
@@ -19,10 +26,10 @@ std::string WrapperSource(const std::vector<const Shape*>& shapes, bool givesVal
     for (size_t i = 1; i <= shapes.size(); ++i) {
         if (!shapes[i - 1])
             continue;
-        metatables.push_back(fmt::format(", m{}", i));
-        checks.push_back(fmt::format("and getmetatable(a{0}) == m{0}", i));
+        metatables.push_back(fmt::format(", m{0}, i{0}", i));
+        checks.push_back(fmt::format("and metatableOf(a{0}) == m{0} and m{0}.__index == i{0}", i));
         for (const Shape::Slot& slot : shapes[i - 1]->slots)
-            passed.push_back(fmt::format("a{}.{}", i, slot.field->name));
+            passed.push_back(fmt::format("a{}[{}]", i, Quoted(slot.field->name)));
     }
     const std::string call = fmt::format("withFields({})", Join(passed, ", "));
     return Splice(kCallWithFields, {{"metatables", Join(metatables, "")},
@@ -38,20 +45,17 @@ void MakeWrapper(const Machine& machine, lua_State* L, const Member& member, con
 {
     LoadBindingChunk(L, WrapperSource(shapes, result), SubjectOf(member));
     lua_insert(L, -3);
-    // chunk, withFields, general; then make, getmetatable, select and the metatables of the values, as it takes them
+    // chunk, withFields, general; then make, metatableOf, select and the metatables of the values, as it takes them
     if (result)
         lua_rawgeti(L, LUA_REGISTRYINDEX, result->make);
     else
         lua_pushnil(L);
-    machine.PushBaseFunction(L, "getmetatable");
+    machine.PushBaseFunction(L, "metatableOf");
     machine.PushBaseFunction(L, "select");
     int count = 5;
-    for (const Shape* shape : shapes) {
-        if (shape) {
-            lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
-            ++count;
-        }
-    }
+    for (const Shape* shape : shapes)
+        if (shape)
+            count += PushMetatableAndIndex(L, *shape);
     lua_call(L, count, 1); // the wrapper
 }
 
@@ -83,15 +87,14 @@ int CallWithFields(lua_State* L)
     }
     if (!isRead) { // what the general way converts, or explains
         lua_settop(L, callee.count);
-        const Value result = InvokeGenerally(machine, *callee.member, L);
-        return callee.result ? PushFields(L, *callee.result, result.Address()) : PushResult(machine, L, result);
+        return CallGenerally(machine, *callee.member, L, callee.result);
     }
     return machine.Enter(
         L,
         [&] {
             const Function& function = *callee.direct;
             if (!callee.result)
-                return CallDirectly(machine, L, function, arguments.raw);
+                return CallDirectly(machine, L, function, arguments.raw, 0, nullptr, callee.member);
             RawResult value;
             function.direct(function.target, arguments.raw, value);
             return PushFields(L, *callee.result, value.value.Address());
@@ -158,7 +161,7 @@ void WrapForValues(Machine& machine, lua_State* L, const Member& member)
     if (std::ranges::none_of(shapes, [](const Shape* shape) { return shape != nullptr; }))
         return;
     const Shape* result = ShapeOf(machine, L, *function.result);
-    luaL_checkstack(L, static_cast<int>(shapes.size()) + 8, "nested too deeply");
+    luaL_checkstack(L, 2 * static_cast<int>(shapes.size()) + 8, "nested too deeply");
     PushContext(L, Callee(machine, L, member, true));
     lua_pushcclosure(L, CallWithFields, 1);
     lua_insert(L, -2); // withFields, general
@@ -192,31 +195,31 @@ void PushValueDispatch(Machine& machine, lua_State* L, const Type& type, const s
 {
     std::vector<std::string> setters, branches;
     for (size_t i = 1; i <= shapes.size(); ++i) {
-        setters.push_back(fmt::format(", s{0}, m{0}", i));
+        setters.push_back(fmt::format(", s{0}, m{0}, i{0}", i));
         std::vector<std::string> fields;
         for (const Shape::Slot& slot : shapes[i - 1]->slots)
-            fields.push_back(fmt::format("value.{}", slot.field->name));
+            fields.push_back(fmt::format("value[{}]", Quoted(slot.field->name)));
         branches.push_back(Splice(kSetValueBranch, {{"i", std::to_string(i)}, {"fields", Join(fields, ", ")}}));
     }
-    luaL_checkstack(L, 2 * static_cast<int>(shapes.size()) + 4, "nested too deeply");
+    luaL_checkstack(L, 3 * static_cast<int>(shapes.size()) + 4, "nested too deeply");
     // settersByShape, general
     const int settersByShape = lua_gettop(L) - 1;
     LoadBindingChunk(L, Splice(kSetValue, {{"setters", Join(setters, "")}, {"branches", Join(branches, "")}}),
                      type.name + ".__newindex");
     lua_insert(L, settersByShape);
     // chunk, settersByShape, general
-    machine.PushBaseFunction(L, "getmetatable");
+    machine.PushBaseFunction(L, "metatableOf");
     for (const Shape* shape : shapes) {
-        // ..., setters, metatable; and settersByShape[metatable] = setters
+        // ..., setters, metatable, its __index; and settersByShape[metatable] = setters
         lua_newtable(L);
         lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
         lua_pushvalue(L, -2);
         lua_rawset(L, settersByShape + 1);
-        lua_rawgeti(L, LUA_REGISTRYINDEX, shape->metatable);
+        PushMetatableAndIndex(L, *shape);
     }
     lua_remove(L, settersByShape + 1);
-    // chunk, general, getmetatable, s1, m1, ...
-    lua_call(L, 2 + 2 * static_cast<int>(shapes.size()), 1);
+    // chunk, general, metatableOf, s1, m1, i1, ...
+    lua_call(L, 2 + 3 * static_cast<int>(shapes.size()), 1);
 }
 
 } // namespace vandrel::lua

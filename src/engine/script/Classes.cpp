@@ -40,44 +40,46 @@ const KnownMember* Known(lua_State* L, const MemberCache& cache)
 }
 
 // The metatable of an object's class, or of a class table, is sealed, so its closures see only their own userdata or
-// table. A value type's metatable is open: its closures take nothing but a table that has it.
-bool IsOwnSelf(lua_State* L, const Owner& owner)
+// table. A value type's metatable is open: its closures take nothing but a table of the type.
+bool TakesSelf(lua_State* L, const Owner& owner)
 {
-    if (!owner.value)
-        return true;
-    const int top = lua_gettop(L);
-    const bool isOwn = lua_getmetatable(L, kSelf) && lua_topointer(L, -1) == owner.value->metatableIdentity;
-    lua_settop(L, top);
-    return isOwn;
+    return !owner.value || SelfOf(*owner.machine, L, kSelf, *owner.type).shape == owner.value;
 }
 
 [[noreturn]] void RefuseSelf(lua_State* L, const Owner& owner)
 {
-    throw Error("self: expected {}, got {}", owner.type->name, Describe(*owner.machine, L, kSelf));
+    Refuse(*owner.machine, L, kSelf, *owner.type, "self");
 }
 
 // An object can change its class, as a transform turns into a rectangle. True when its userdata has only now been
 // given the metatable of the class that it has now.
 bool CatchUpWithClass(Machine& machine, lua_State* L, const Type& known)
 {
-    const Box* box = BoxAt(L, kSelf);
-    const RefCounted* object = box ? box->value.AsObject() : nullptr;
-    if (!object || &object->GetType() == &known || !object->GetType().IsA(known))
+    const Self self = SelfOf(machine, L, kSelf, known);
+    if (self.is != Self::Is::Object || &self.object->GetType() == &known)
         return false;
-    lua_rawgeti(L, LUA_REGISTRYINDEX, MetatableOf(machine, L, object->GetType()));
+    lua_rawgeti(L, LUA_REGISTRYINDEX, MetatableOf(machine, L, self.object->GetType()));
     lua_setmetatable(L, kSelf);
     return true;
 }
 
-KnownMember& Learn(Machine& machine, lua_State* L, MemberCache& cache, const Member& member)
+// Made aside and published last, so that a finaliser that learns members meanwhile, of this class or of any other,
+// changes nothing here; what it learnt first is kept.
+KnownMember Learn(Machine& machine, lua_State* L, MemberCache& cache, const Member& member)
 {
-    lua_pushvalue(L, kKey);
-    luaL_ref(L, LUA_REGISTRYINDEX); // so that no other text takes its address
-    KnownMember& entry = cache.Add(TextAt(L, kKey).data(), KnowMember(machine, L, member));
+    KnownMember entry = KnowMember(machine, L, member);
     if (member.form == Member::Form::Function) {
         PushFunction(machine, L, member);
         entry.function = luaL_ref(L, LUA_REGISTRYINDEX);
     }
+    const char* key = TextAt(L, kKey).data();
+    if (const KnownMember* earlier = cache.Find(key)) {
+        machine.Unreference(entry.function);
+        return *earlier;
+    }
+    lua_pushvalue(L, kKey);
+    luaL_ref(L, LUA_REGISTRYINDEX); // so that no other text takes its address
+    cache.Add(key, entry);
     return entry;
 }
 
@@ -95,7 +97,7 @@ int LearnAndPush(lua_State* L, const Owner& owner)
     }
     if (isClassTable && !member->isStatic && member->form != Member::Form::Function)
         throw Error("it belongs to an object, not to the class");
-    const KnownMember& entry = Learn(*machine, L, *cache, *member);
+    const KnownMember entry = Learn(*machine, L, *cache, *member);
     if (entry.function == LUA_NOREF)
         return PushMember(*machine, L, entry);
     lua_rawgeti(L, LUA_REGISTRYINDEX, entry.function);
@@ -110,17 +112,20 @@ int LearnAndPush(lua_State* L, const Owner& owner)
 int Index(lua_State* L)
 {
     const Owner& owner = ContextOf<Owner>(L);
-    if (!IsOwnSelf(L, owner))
+    if (!TakesSelf(L, owner))
         return owner.machine->Enter(
             L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
-    const KnownMember* entry = Known(L, *owner.cache);
-    if (entry && entry->function != LUA_NOREF) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, entry->function);
+    const KnownMember* found = Known(L, *owner.cache);
+    if (found && found->function != LUA_NOREF) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, found->function);
         return 1;
     }
+    if (!found)
+        return owner.machine->Enter(
+            L, [&] { return LearnAndPush(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
+    const KnownMember entry = *found;
     return owner.machine->Enter(
-        L, [&] { return entry ? PushMember(*owner.machine, L, *entry) : LearnAndPush(L, owner); },
-        [&] { return SubjectAt(L, *owner.type); });
+        L, [&] { return PushMember(*owner.machine, L, entry); }, [&] { return SubjectAt(L, *owner.type); });
 }
 
 // Lets the Lua __newindex find a value type's setter from now on.
@@ -149,9 +154,9 @@ int Assign(lua_State* L, const Owner& owner)
         throw Error("it is read-only");
     if (isClassTable && !member->isStatic)
         throw Error("it belongs to an object, not to the class");
-    if (member->form == Member::Form::Field && !member->isStatic && lua_istable(L, kSelf))
-        return SetFieldOfValueTable(*machine, L, *member, kKey, kNewValue), 0; // one that the table lacks
-    const KnownMember& entry = Learn(*machine, L, *cache, *member);
+    if (member->form == Member::Form::Field && value) // one that the table lacks
+        return SetFieldOfValueTable(*machine, L, *member, kKey, kNewValue), 0;
+    const KnownMember entry = Learn(*machine, L, *cache, *member);
     LearnValueSetter(L, owner, *member);
     SetMember(*machine, L, entry, kNewValue);
     return 0;
@@ -161,16 +166,15 @@ int NewIndex(lua_State* L)
 {
     const Owner& owner = ContextOf<Owner>(L);
     lua_settop(L, kNewValue);
-    if (!IsOwnSelf(L, owner))
+    if (!TakesSelf(L, owner))
         return owner.machine->Enter(
             L, [&]() -> int { RefuseSelf(L, owner); }, [&] { return SubjectAt(L, *owner.type); });
-    const KnownMember* entry = Known(L, *owner.cache);
-    if (!entry && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type)) {
-        lua_settable(L, kSelf);
-        return 0;
-    }
+    const KnownMember* found = Known(L, *owner.cache);
+    const std::optional<KnownMember> entry = found ? std::optional(*found) : std::nullopt;
     const auto assign = [&] {
-        if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || lua_istable(L, kSelf))
+        if (!entry && !MemberNamedByKey(L, *owner.type) && CatchUpWithClass(*owner.machine, L, *owner.type))
+            return lua_settable(L, kSelf), 0;
+        if (!entry || entry->function != LUA_NOREF || !entry->member->isWritable || owner.value)
             return Assign(L, owner);
         LearnValueSetter(L, owner, *entry->member); // the member may have been learnt by a read
         SetMember(*owner.machine, L, *entry, kNewValue);
@@ -181,20 +185,20 @@ int NewIndex(lua_State* L)
 
 int ToString(lua_State* L)
 {
-    const auto [machine, type, cache, isClassTable, hasValueSetters, value] = ContextOf<Owner>(L);
+    const Owner& owner = ContextOf<Owner>(L);
     const auto text = [&]() -> std::string {
-        if (!IsOwnSelf(L, ContextOf<Owner>(L)))
-            RefuseSelf(L, ContextOf<Owner>(L));
-        if (isClassTable)
-            return type->name;
-        if (lua_istable(L, kSelf))
-            return Read(*machine, L, kSelf, *type).ToString();
-        const Box* box = BoxAt(L, kSelf);
-        const bool hasText = box && (box->value.AsObject() || box->value.GetKind() == Kind::Struct);
-        return hasText ? box->value.ToString() : Describe(*machine, L, kSelf);
+        if (!TakesSelf(L, owner))
+            RefuseSelf(L, owner);
+        if (owner.isClassTable)
+            return owner.type->name;
+        const Self self = SelfOf(*owner.machine, L, kSelf, *owner.type);
+        if (self.shape)
+            return Read(*owner.machine, L, kSelf, *owner.type).ToString();
+        const bool hasText = self.is == Self::Is::Object || self.is == Self::Is::Value;
+        return hasText ? self.box->value.ToString() : Describe(*owner.machine, L, kSelf);
     };
-    return machine->Enter(
-        L, [&] { return PushText(L, text()), 1; }, [&] { return type->name + ".__tostring"; });
+    return owner.machine->Enter(
+        L, [&] { return PushText(L, text()), 1; }, [&] { return owner.type->name + ".__tostring"; });
 }
 
 // Pushes a new metatable with __index, __newindex and __tostring.
@@ -261,21 +265,27 @@ void PushHomeOf(Machine& machine, lua_State* L, std::string_view name)
 
 void PushClassTable(Machine& machine, lua_State* L, const Type& type)
 {
-    int& reference = machine.classes[&type].classTable;
-    if (reference == LUA_NOREF) {
-        luaL_checkstack(L, LUA_MINSTACK, "nested too deeply");
-        lua_newtable(L);
-        for (const Enumerator& enumerator : type.enumerators) {
-            lua_pushnumber(L, static_cast<double>(enumerator.value));
-            lua_setfield(L, -2, enumerator.name.c_str());
-        }
-        PushMetatable(machine, L, type, true);
-        SealMetatable(machine, L, false);
-        lua_setmetatable(L, -2);
-        machine.typeOfClassTable.Add(lua_topointer(L, -1), &type);
-        reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    if (const auto found = machine.classTables.find(&type); found != machine.classTables.end())
+        return static_cast<void>(lua_rawgeti(L, LUA_REGISTRYINDEX, found->second));
+    luaL_checkstack(L, LUA_MINSTACK, "nested too deeply");
+    lua_newtable(L);
+    for (const Enumerator& enumerator : type.enumerators) {
+        lua_pushnumber(L, static_cast<double>(enumerator.value));
+        lua_setfield(L, -2, enumerator.name.c_str());
     }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
+    PushMetatable(machine, L, type, true);
+    SealMetatable(machine, L, false);
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    const int made = luaL_ref(L, LUA_REGISTRYINDEX);
+    const auto [published, isMine] = machine.classTables.try_emplace(&type, made);
+    if (isMine) {
+        machine.typeOfClassTable.Add(lua_topointer(L, -1), &type);
+        return;
+    }
+    machine.Unreference(made); // a finaliser made it first, and may have handed it out
+    lua_pop(L, 1);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, published->second);
 }
 
 namespace {
@@ -286,10 +296,10 @@ int MakeMetatable(Machine& machine, lua_State* L, const Type& type, Shape* shape
     PushMetatable(machine, L, type, false, shape);
     if (!shape) // a value type's tables are handed to the Lua that calls native code, which asks for their metatable
         SealMetatable(machine, L, !type.isTrivial);
+    lua_pushvalue(L, -1);
     const int reference = luaL_ref(L, LUA_REGISTRYINDEX);
     if (shape)
         AdoptMetatable(machine, L, *shape, reference);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
     for (const Member& member : type.members) { // operators
         if (member.name.starts_with("__") && member.Allows(Access::Scripts)) {
             PushFunction(machine, L, member);
@@ -298,6 +308,15 @@ int MakeMetatable(Machine& machine, lua_State* L, const Type& type, Shape* shape
     }
     lua_pop(L, 1);
     return reference;
+}
+
+// A value's own metatable, or nil: what getmetatable gives where no __metatable says otherwise. The binding's Lua
+// calls it with the value alone.
+int MetatableOfValue(lua_State* L)
+{
+    if (!lua_getmetatable(L, 1))
+        lua_pushnil(L);
+    return 1;
 }
 
 } // namespace
@@ -311,10 +330,12 @@ const Upcalls& ClassUpcalls()
 void BindRegisteredTypes(Machine& machine, lua_State* L)
 {
     lua_newtable(L);
-    for (const char* name : {"getmetatable", "setmetatable", "select"}) {
+    for (const char* name : {"setmetatable", "select"}) {
         lua_getglobal(L, name);
         lua_setfield(L, -2, name);
     }
+    lua_pushcfunction(L, MetatableOfValue);
+    lua_setfield(L, -2, "metatableOf");
     machine.baseLibrary = luaL_ref(L, LUA_REGISTRYINDEX);
 
     for (const Type* type : Types::Registered()) {

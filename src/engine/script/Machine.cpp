@@ -97,12 +97,14 @@ std::optional<LogEntry> Machine::Protect(const std::function<void(lua_State*)>& 
     lua_pushlightuserdata(L, &call);
 
     ++depth;
+    ++doors;
     Machine* const outer = std::exchange(innermost, this);
     std::optional<LogEntry> failure;
     if (lua_pcall(L, 1, 0, top + 1) != 0)
         failure = SplitTraceback(TextAt(L, -1));
     lua_settop(L, top);
     innermost = outer;
+    --doors;
     --depth;
     CloseWhenIdle();
     return failure;
@@ -162,6 +164,17 @@ void Machine::PushError(lua_State* L, const std::string& subject, const char* wh
     PushScriptPlace(L);
     PushText(L, fmt::format("{}: {}", subject, what));
     lua_concat(L, 2);
+}
+
+void PushNativeText(lua_State* L, std::string_view text)
+{
+    constexpr size_t kShort = 64;
+    if (text.size() > kShort)
+        return PushText(L, std::string(text));
+    char copy[kShort];
+    for (size_t i = 0; i < text.size(); ++i) // most are short names
+        copy[i] = text[i];
+    PushText(L, {copy, text.size()});
 }
 
 Anchor::Anchor(Machine& owner, lua_State* L, int index)

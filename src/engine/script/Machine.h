@@ -1,4 +1,12 @@
 // One Lua state, and the two doors between it and native code. Private to this library.
+//
+// Any call into LuaJIT that may allocate may run the collector, and with it a script's finaliser, which may call the
+// binding again or raise an error that unwinds from that very call. So the binding holds no pointer or reference into
+// its own state across such a call, nor hands one a text that lies in native memory: it copies what it needs first. And
+// it builds what lasts (a learnt member, a shape,
+// a metatable, a wrapper, a class table) aside, publishing it in one step after its last allocation; what another
+// call published in the meantime wins. An error at any allocation leaves things as they were, and the next use tries
+// again.
 #pragma once
 
 #include "engine/base/Log.h"
@@ -83,10 +91,11 @@ struct Shape {
     };
 
     const Type* type = nullptr;
-    std::vector<Slot> slots; // empty for a type that is held in a box
-    int metatable = LUA_NOREF;
+    std::vector<Slot> slots;   // empty for a type that is held in a box
+    int metatable = LUA_NOREF; // with all its functions, once the shape is published
     const void* metatableIdentity = nullptr;
-    int make = LUA_NOREF; // a Lua function from the fields, in order, to a new table
+    int index = LUA_NOREF; // the metatable's own __index, whatever scripts put in its place
+    int make = LUA_NOREF;  // a Lua function from the fields, in order, to a new table
 };
 
 // How a parameter is read into its raw form (Values.h): what that needs of the parameter's type, side by side, so that
@@ -134,8 +143,8 @@ struct Upcalls {
     // then adopts (ValueTables.h).
     int (*makeMetatable)(Machine& machine, lua_State* L, const Type& type, Shape* shape);
     void (*pushClassTable)(Machine& machine, lua_State* L, const Type& type);
-    // A Lua function that calls a native callback.
-    void (*pushCallback)(Machine& machine, lua_State* L, Value callback);
+    // A Lua function that calls a native callback, which the member that gave it names in its errors.
+    void (*pushCallback)(Machine& machine, lua_State* L, Value callback, const Member* from);
 };
 
 class Machine : public std::enable_shared_from_this<Machine> {
@@ -170,7 +179,8 @@ public:
 
     void Unreference(int reference);
 
-    // Pushes a function of the base library as it was when the classes were bound, whatever scripts have done since.
+    // Pushes a function of the base library as it was when the classes were bound, whatever scripts have done since,
+    // or "metatableOf", which gives a value's own metatable.
     void PushBaseFunction(lua_State* L, const char* name) const
     {
         lua_rawgeti(L, LUA_REGISTRYINDEX, baseLibrary);
@@ -180,28 +190,43 @@ public:
 
     const Upcalls upcalls;
 
-    // Registry references that the binding keeps.
-    struct ClassTables {
-        int classTable = LUA_NOREF;
-        int metatable = LUA_NOREF;
-    };
-    std::unordered_map<const Type*, ClassTables> classes;
-    AddressMap<const Type*> typeOfClassTable;
-    int objects = LUA_NOREF;     // a weak table from an object's identity to its one userdata
-    int baseLibrary = LUA_NOREF; // the functions of Lua's base library that the binding's own Lua code calls
-    int viewMetatable = LUA_NOREF;
-    std::deque<MemberCache> caches; // one for each metatable that the binding has made
+    // How many calls from Lua into the binding, and from native code into Lua, are under way. A finaliser that calls
+    // the binding does so one door further in than the call that it interrupted.
+    int Doors() const { return doors; }
 
-    std::unordered_map<const Type*, Shape> shapes;
-    std::vector<const Shape*> shapeByIndex; // by Type::index, as ShapeOf made it; null where it has not looked
+    // The state of each layer, which that layer alone writes; all of it registry references or what they stand for.
+    // The values:
+    int objects = LUA_NOREF; // a weak table from an object's identity to its one userdata
+    int viewMetatable = LUA_NOREF;
+    std::unordered_map<const Type*, int> boxMetatables;
+    std::deque<Shape> shapes;               // every one ever made: a closure may point at one that was never published
+    std::vector<const Shape*> shapeByIndex; // by Type::index, once published; null where it has not been
     std::unordered_map<const void*, const Shape*> shapeOfMetatable;
+    struct ShapeInMaking {
+        const Type* type;
+        Shape* shape;
+        int doors; // of the call that makes it, which alone sees it
+    };
+    std::vector<ShapeInMaking> shapesInMaking;
+    // The classes:
+    int baseLibrary = LUA_NOREF; // the functions of Lua's base library that the binding's own Lua calls, and its own
+    std::unordered_map<const Type*, int> classTables;
+    AddressMap<const Type*> typeOfClassTable;
+    std::deque<MemberCache> caches; // one for each metatable that the binding has made
 
 private:
     // Calls back into Lua go to the coroutine that called out.
     class Running {
     public:
-        Running(Machine& machine, lua_State* L) : machine(machine), before(std::exchange(machine.current, L)) {}
-        ~Running() { machine.current = before; }
+        Running(Machine& machine, lua_State* L) : machine(machine), before(std::exchange(machine.current, L))
+        {
+            ++machine.doors;
+        }
+        ~Running()
+        {
+            machine.current = before;
+            --machine.doors;
+        }
 
     private:
         Machine& machine;
@@ -217,6 +242,7 @@ private:
     int trampoline = LUA_NOREF;
     int tracer = LUA_NOREF;
     int depth = 0;
+    int doors = 0;
     bool isOpen = true;
 };
 
@@ -243,6 +269,10 @@ inline void PushText(lua_State* L, std::string_view text)
 {
     lua_pushlstring(L, text.data(), text.size());
 }
+
+// For a text that lies in native memory, which a finaliser may change: LuaJIT may run one before it copies the text.
+// Out of line, so that the room for the copy is not in the frame of every call that might push a text.
+[[gnu::noinline]] void PushNativeText(lua_State* L, std::string_view text);
 
 // Empty for what is neither a string nor a number. Like lua_tolstring, it turns a number on the stack into a string.
 inline std::string_view TextAt(lua_State* L, int index)

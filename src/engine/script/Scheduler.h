@@ -5,29 +5,31 @@
 
 namespace vandrel::lua {
 
-// Takes a function that logs a message and its traceback. Gives the update, late-update and fixed-update ticks.
+// Takes a function that logs a message and its traceback, and the engine's clocks: functions that give the time,
+// the time since the last frame, and the frame's number. Gives the update, late-update and fixed-update ticks.
 inline constexpr std::string_view kScheduler = R"lua(
-local report, Time = ..., Time
--- What scripts put in the place of these later changes nothing here.
+local report, now, deltaTime, frameCount = ...
+-- What scripts put in the place of these later changes nothing here: it keeps the functions, not the tables.
 local _G, error, ipairs, setmetatable, tostring, type, xpcall = _G, error, ipairs, setmetatable, tostring, type, xpcall
 local create, resume, running, status, yield =
     coroutine.create, coroutine.resume, coroutine.running, coroutine.status, coroutine.yield
+local format, sub = string.format, string.sub
 local traceback = debug.traceback
 
 local function expect(subject, value, wanted)
     if type(value) ~= wanted then
-        error(("%s: argument 1: expected %s, got %s"):format(subject, wanted, type(value)), 3)
+        error(format("%s: argument 1: expected %s, got %s", subject, wanted, type(value)), 3)
     end
 end
 
 local function publish(name, members)
     _G[name] = setmetatable(members, {
-        __newindex = function(_, key) error(("%s.%s: there is no such member"):format(name, tostring(key)), 2) end,
+        __newindex = function(_, key) error(format("%s.%s: there is no such member", name, tostring(key)), 2) end,
     })
 end
 
 local function reportHere(message)
-    report(tostring(message), traceback("", 2):sub(2))
+    report(tostring(message), sub(traceback("", 2), 2))
 end
 
 -- Frame. A list is replaced, never changed, so a handler may add and remove handlers while it runs.
@@ -48,7 +50,7 @@ local function newEvent(name)
     end
     return function()
         for _, handler in ipairs(event.list) do
-            if event.has[handler] then xpcall(handler, reportHere, Time.deltaTime) end
+            if event.has[handler] then xpcall(handler, reportHere, deltaTime()) end
         end
     end
 end
@@ -79,7 +81,7 @@ local function proceed(thread, ...)
     state.due = 0
     local ok, message = resume(thread, ...)
     if not ok then report(tostring(message), traceback(thread)) end
-    state.frame = Time.frameCount
+    state.frame = frameCount()
     if status(thread) == "dead" then states[thread] = nil end
 end
 
@@ -106,7 +108,7 @@ end
 
 function Routine.Wait(seconds)
     expect("Routine.Wait", seconds, "number")
-    suspend("Routine.Wait", Time.time + seconds)
+    suspend("Routine.Wait", now() + seconds)
 end
 
 function Routine.NextFrame()
@@ -114,10 +116,10 @@ function Routine.NextFrame()
 end
 
 local function resumeDue()
-    local now, frame = Time.time + ROUNDING, Time.frameCount
+    local due, frame = now() + ROUNDING, frameCount()
     for i = 1, #queue do
         local state = states[queue[i]]
-        if state and state.frame ~= frame and not (now < state.due) then proceed(queue[i]) end
+        if state and state.frame ~= frame and not (due < state.due) then proceed(queue[i]) end
     end
     local kept = 0
     for i = 1, #queue do

@@ -1,6 +1,7 @@
 #include "engine/script/ScriptVm.h"
 
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/script/Classes.h"
 #include "engine/script/Scheduler.h"
 #include "engine/script/Values.h"
@@ -120,12 +121,18 @@ void ScriptVm::Bind()
     const std::function<void(std::string, std::string)> report = [](std::string message, std::string traceback) {
         Log::Write({LogKind::Exception, std::move(message), std::move(traceback)});
     };
+    const std::function<double()> now = &Time::Now;
+    const std::function<float()> deltaTime = &Time::Delta;
+    const std::function<int()> frameCount = &Time::FrameCount;
     Require(machine->Protect([&](lua_State* L) {
         lua::BindRegisteredTypes(*machine, L);
         lua_settop(L, 0);
         lua::LoadBindingChunk(L, lua::kScheduler, "Frame and Routine");
         lua::Push(*machine, L, report);
-        lua_call(L, 1, 3);
+        lua::Push(*machine, L, now);
+        lua::Push(*machine, L, deltaTime);
+        lua::Push(*machine, L, frameCount);
+        lua_call(L, 4, 3);
         for (int index = 1; ScriptFunction * tick : {&onUpdate, &onLateUpdate, &onFixedUpdate})
             *tick = ScriptFunction(std::make_shared<lua::Anchor>(*machine, L, index++));
     }));

@@ -4,6 +4,19 @@
 
 namespace vandrel::lua {
 
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte > '~' || c == '"' || c == '\\')
+            quoted += fmt::format("\\{:03}", byte);
+        else
+            quoted += c;
+    }
+    return quoted + '"';
+}
+
 std::string Splice(std::string_view source, std::initializer_list<std::pair<std::string_view, std::string>> lists)
 {
     std::string spliced;

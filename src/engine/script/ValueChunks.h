@@ -19,16 +19,22 @@ return function(${parameters})
 end
 )lua";
 
+// What this Lua reads of a value is what scripts cannot change under it. `metatableOf` gives a value's own metatable,
+// where `getmetatable` would honour a __metatable that a script may have put in any open one. And a field that a table
+// lacks is read through the metatable's __index only while that is still the binding's own, `i1`, which gives the
+// field's default; otherwise the value goes the general way, which reads the table itself.
+
 // Calls a native function that takes value types, handing their fields over as numbers when each argument has its
 // type's metatable; anything else goes the general way, which converts it or says what was wrong. `withFields` takes
 // the arguments followed by the fields of those that are values, and gives a value result as its fields, from which
 // `make` makes the table. Splices:
-//     metatables   , m1, m3                    of the arguments that are values
+//     metatables   , m1, i1, m3, i3            of the arguments that are values: the metatable and its __index
 //     arguments    a1, a2, a3
-//     checks       and getmetatable(a1) == m1 and getmetatable(a3) == m3
-//     call         withFields(a1, a2, a3, a1.x, a1.y, a3.x, a3.y), or make(withFields(...)) for a value result
+//     checks       and metatableOf(a1) == m1 and m1.__index == i1 and metatableOf(a3) == m3 and ...
+//     call         withFields(a1, a2, a3, a1["x"], a1["y"], a3["x"], a3["y"]), or make(withFields(...)) for a value
+//                  result
 inline constexpr std::string_view kCallWithFields = R"lua(
-local withFields, general, make, getmetatable, select${metatables} = ...
+local withFields, general, make, metatableOf, select${metatables} = ...
 return function(...)
     local ${arguments} = ...
     if select("#", ...) == ${count} ${checks} then return ${call} end
@@ -39,10 +45,10 @@ end
 // The __newindex of a class with members of value types: the setters of each value type are found by the key in a
 // table of their own, and given (self, value, the value's fields...) when the value has that type's metatable. Any
 // other key or value goes to the general __newindex, which converts it or says what was wrong. Splices:
-//     setters      , s1, m1, s2, m2             a value type's setters and its metatable
+//     setters      , s1, m1, i1, s2, m2, i2     a value type's setters, its metatable and that one's __index
 //     branches     one kSetValueBranch for each value type
 inline constexpr std::string_view kSetValue = R"lua(
-local general, getmetatable${setters} = ...
+local general, metatableOf${setters} = ...
 return function(self, key, value)
     local set
     ${branches}
@@ -52,14 +58,17 @@ end
 
 // Splices:
 //     i            the value type's number
-//     fields       value.x, value.y, value.z
+//     fields       value["x"], value["y"], value["z"]
 inline constexpr std::string_view kSetValueBranch = R"lua(
     set = s${i}[key]
     if set ~= nil then
-        if getmetatable(value) == m${i} then return set(self, value, ${fields}) end
+        if metatableOf(value) == m${i} and m${i}.__index == i${i} then return set(self, value, ${fields}) end
         return general(self, key, value)
     end
 )lua";
+
+// A text as a Lua string literal, which any name can be spliced as.
+std::string Quoted(std::string_view text);
 
 // Puts each text in the place of its `${name}`.
 std::string Splice(std::string_view source, std::initializer_list<std::pair<std::string_view, std::string>> lists);

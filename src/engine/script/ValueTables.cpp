@@ -35,7 +35,7 @@ int CompileMake(const Machine& machine, lua_State* L, const Shape& shape)
     std::vector<std::string> parameters, fields;
     for (const Shape::Slot& slot : shape.slots) {
         parameters.push_back(fmt::format("a{}", parameters.size() + 1));
-        fields.push_back(fmt::format("{} = {}", slot.field->name, parameters.back()));
+        fields.push_back(fmt::format("[{}] = {}", Quoted(slot.field->name), parameters.back()));
     }
     LoadBindingChunk(L, Splice(kMakeValue, {{"parameters", Join(parameters, ", ")}, {"fields", Join(fields, ", ")}}),
                      shape.type->name + " table");
@@ -63,12 +63,83 @@ void AddSlots(lua_State* L, Shape& shape)
     }
 }
 
-// Its slots, then its metatable, which the classes make, and which gives the shape the rest (AdoptMetatable).
-void MakeShape(Machine& machine, lua_State* L, Shape& shape)
+// A shape in making is seen by the call that makes it, whose metatable's functions take values of the shape, and by
+// no other: a finaliser that runs meanwhile makes its own.
+Shape* InMaking(const Machine& machine, const Type& type)
 {
+    for (const Machine::ShapeInMaking& making : machine.shapesInMaking)
+        if (making.type == &type && making.doors == machine.Doors())
+            return making.shape;
+    return nullptr;
+}
+
+// Puts a shape on the list of those in making, and takes it off when its making fails: with the shapes that it made
+// along the way, when it is the outermost.
+class Making {
+public:
+    Making(Machine& machine, Shape& shape)
+        : machine(machine), shape(shape), doors(machine.Doors()),
+          isOutermost(
+              std::ranges::none_of(machine.shapesInMaking, [&](const auto& other) { return other.doors == doors; }))
+    {
+        machine.shapesInMaking.push_back({shape.type, &shape, doors});
+    }
+    Making(const Making&) = delete;
+    ~Making()
+    {
+        if (!isDone)
+            std::erase_if(machine.shapesInMaking, [&](const Machine::ShapeInMaking& making) {
+                return making.shape == &shape || (isOutermost && making.doors == doors);
+            });
+    }
+
+    bool IsOutermost() const { return isOutermost; }
+    void Done() { isDone = true; }
+
+private:
+    Machine& machine;
+    Shape& shape;
+    const int doors;
+    const bool isOutermost;
+    bool isDone = false;
+};
+
+const Shape* Published(const Machine& machine, const Type& type)
+{
+    return type.index < machine.shapeByIndex.size() ? machine.shapeByIndex[type.index] : nullptr;
+}
+
+// Publishes the shapes that the call at this door has made, each whole, unless a finaliser published one first.
+void Publish(Machine& machine)
+{
+    const int doors = machine.Doors();
+    for (const Machine::ShapeInMaking& making : machine.shapesInMaking) {
+        if (making.doors != doors || Published(machine, *making.type))
+            continue;
+        if (making.type->index >= machine.shapeByIndex.size())
+            machine.shapeByIndex.resize(making.type->index + 1);
+        machine.shapeByIndex[making.type->index] = making.shape;
+        if (making.shape->metatableIdentity)
+            machine.shapeOfMetatable[making.shape->metatableIdentity] = making.shape;
+    }
+    std::erase_if(machine.shapesInMaking, [&](const auto& making) { return making.doors == doors; });
+}
+
+// Its slots, then its metatable, which the classes make, and which gives the shape the rest (AdoptMetatable). The
+// shapes that the metatable's functions take are made by this call too, and published with it.
+const Shape* MakeShape(Machine& machine, lua_State* L, const Type& type)
+{
+    Shape& shape = machine.shapes.emplace_back();
+    shape.type = &type;
     AddSlots(L, shape);
+    Making making(machine, shape);
     if (!shape.slots.empty())
-        machine.upcalls.makeMetatable(machine, L, *shape.type, &shape);
+        machine.upcalls.makeMetatable(machine, L, type, &shape);
+    making.Done();
+    if (!making.IsOutermost())
+        return &shape;
+    Publish(machine);
+    return Published(machine, type);
 }
 
 void WriteDefault(const Shape::Slot& slot, void* place)
@@ -96,25 +167,23 @@ const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type)
 {
     if (type.kind != Kind::Struct)
         return nullptr;
-    if (type.index >= machine.shapeByIndex.size())
-        machine.shapeByIndex.resize(type.index + 1);
-    if (!machine.shapeByIndex[type.index]) {
-        Shape& shape = machine.shapes[&type];
-        shape.type = &type;
-        machine.shapeByIndex[type.index] = &shape; // before its metatable is made, whose functions take such values
-        MakeShape(machine, L, shape);
-    }
-    const Shape* shape = machine.shapeByIndex[type.index];
+    const Shape* shape = Published(machine, type);
+    if (!shape)
+        shape = InMaking(machine, type);
+    if (!shape)
+        shape = MakeShape(machine, L, type);
     return shape->slots.empty() ? nullptr : shape;
 }
 
 void AdoptMetatable(Machine& machine, lua_State* L, Shape& shape, int metatable)
 {
-    shape.metatable = machine.classes[shape.type].metatable = metatable;
+    shape.metatable = metatable;
     lua_rawgeti(L, LUA_REGISTRYINDEX, metatable);
     shape.metatableIdentity = lua_topointer(L, -1);
+    lua_pushliteral(L, "__index");
+    lua_rawget(L, -2);
+    shape.index = luaL_ref(L, LUA_REGISTRYINDEX);
     lua_pop(L, 1);
-    machine.shapeOfMetatable[shape.metatableIdentity] = &shape;
     shape.make = CompileMake(machine, L, shape);
 }
 
@@ -125,6 +194,14 @@ const Shape* ShapeAt(Machine& machine, lua_State* L, int index)
     const auto found = machine.shapeOfMetatable.find(lua_topointer(L, -1));
     lua_pop(L, 1);
     return found == machine.shapeOfMetatable.end() ? nullptr : found->second;
+}
+
+bool IsOfShape(lua_State* L, int index, const Shape& shape)
+{
+    const int top = lua_gettop(L);
+    const bool isOf = lua_getmetatable(L, index) && lua_topointer(L, -1) == shape.metatableIdentity;
+    lua_settop(L, top);
+    return isOf;
 }
 
 void PushValueTable(lua_State* L, const Shape& shape, const void* value)
@@ -174,11 +251,8 @@ void StoreInValueTable(lua_State* L, int index, const Shape& shape, const void* 
 
 void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shape, void* place)
 {
-    const Shape* given = ShapeAt(machine, L, index);
-    if (!given)
+    if (!IsOfShape(L, index, shape)) // a plain table, which ReadPlace has let through
         return ReadStructFromTable(machine, L, index, *shape.type, place);
-    if (given != &shape)
-        throw Error("expected {}, got {}", shape.type->name, given->type->name);
     luaL_checkstack(L, 4, "nested too deeply");
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
@@ -189,32 +263,26 @@ void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shap
     }
 }
 
-bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
+bool ReadRawFieldOutOfLine(lua_State* L, int index, const Shape::Slot& slot, void* value)
 {
     void* const place = slot.In(value);
-    if (slot.isSingle) { // which most fields are, and most of what they hold is a number that is not 0
-        const double number = lua_tonumber(L, index);
-        if (number != 0 || lua_type(L, index) == LUA_TNUMBER)
-            return FitsSingle(number) && (*static_cast<float*>(place) = static_cast<float>(number), true);
-    }
+    double number = 0;
     const Type& type = *slot.field->type;
+    if (type.kind != Kind::Bool && ReadNumber(L, index, number))
+        return type.WriteNumber(place, number);
     if (lua_isnil(L, index))
         return WriteDefault(slot, place), true;
-    if (type.kind == Kind::Bool) {
-        *static_cast<bool*>(place) = lua_toboolean(L, index);
-        return lua_type(L, index) == LUA_TBOOLEAN;
-    }
-    double number = 0;
-    return ReadNumber(L, index, number) && type.WriteNumber(place, number);
+    if (type.kind != Kind::Bool || lua_type(L, index) != LUA_TBOOLEAN)
+        return false;
+    *static_cast<bool*>(place) = lua_toboolean(L, index);
+    return true;
 }
 
 bool ReadRawValueTable(lua_State* L, int index, const Shape& shape, void* place)
 {
-    const int top = lua_gettop(L);
-    if (!lua_getmetatable(L, index) || lua_topointer(L, -1) != shape.metatableIdentity) {
-        lua_settop(L, top);
+    if (!IsOfShape(L, index, shape))
         return false;
-    }
+    const int top = lua_gettop(L);
     bool isWhole = true;
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);

@@ -6,7 +6,7 @@
 // its value in the type's default, on every way.
 #pragma once
 
-#include "engine/script/Machine.h"
+#include "engine/script/Values.h"
 
 namespace vandrel::lua {
 
@@ -14,12 +14,15 @@ namespace vandrel::lua {
 // has the classes make the metatable.
 const Shape* ShapeOf(Machine& machine, lua_State* L, const Type& type);
 
-// For the classes, as they make a value type's metatable: gives the shape its metatable, before the metatable's own
-// functions, which take values of the shape, are made.
+// For the classes, as they make a value type's metatable: gives the shape its metatable, with __index already in it,
+// before the metatable's own functions, which take values of the shape, are made.
 void AdoptMetatable(Machine& machine, lua_State* L, Shape& shape, int metatable);
 
 // The shape whose metatable the table at `index` has, or null.
 const Shape* ShapeAt(Machine& machine, lua_State* L, int index);
+
+// Whether the value at `index` has the shape's metatable, whatever that metatable's __metatable says.
+bool IsOfShape(lua_State* L, int index, const Shape& shape);
 
 void PushValueTable(lua_State* L, const Shape& shape, const void* value);
 
@@ -37,8 +40,15 @@ void StoreInValueTable(lua_State* L, int index, const Shape& shape, const void* 
 void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shape, void* place);
 
 // The raw forms, as ReadRaw reads them (Values.h): false, with nothing said, for what the general way has to look at.
-// A field's value at `index` into its place in the struct at `value`: a number by the number rule, or a boolean.
-bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value);
+// A field's value at `index` into its place in the struct at `value`: a number by the number rule, or a boolean. A
+// float of four bytes, which most fields are, is read in line.
+bool ReadRawFieldOutOfLine(lua_State* L, int index, const Shape::Slot& slot, void* value);
+inline bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
+{
+    if (double number = 0; slot.isSingle && ReadNumber(L, index, number))
+        return FitsSingle(number) && (*static_cast<float*>(slot.In(value)) = static_cast<float>(number), true);
+    return ReadRawFieldOutOfLine(L, index, slot, value);
+}
 
 // A table of exactly this shape, into `place`, which need hold nothing yet.
 bool ReadRawValueTable(lua_State* L, int index, const Shape& shape, void* place);

@@ -63,7 +63,12 @@ int View::Metatable(Machine& machine, lua_State* L)
         lua_setfield(L, -2, name);
     }
     SealMetatable(machine, L, true);
-    return machine.viewMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
+    const int made = luaL_ref(L, LUA_REGISTRYINDEX);
+    if (machine.viewMetatable != LUA_NOREF) // a finaliser made it first
+        machine.Unreference(made);
+    else
+        machine.viewMetatable = made;
+    return machine.viewMetatable;
 }
 
 // A container within a container is a view in turn; anything else is pushed as it is now.
@@ -151,7 +156,7 @@ int View::Add(Machine& machine, lua_State* L) const
 {
     if (viewed.kind == Kind::Event) {
         if (!lua_isfunction(L, kFirst))
-            throw Error("expected function, got {}", Describe(machine, L, kFirst));
+            Refuse(machine, L, kFirst, viewed);
         BindCallback(machine, L, kFirst, viewed, Resolve());
         return 0;
     }

@@ -19,11 +19,6 @@ int Finalise(lua_State* L)
         L, [&] { return box ? Value(std::move(box->value)), 0 : 0; }, [] { return "__gc"; });
 }
 
-[[noreturn]] void Refuse(Machine& machine, lua_State* L, int index, const Type& type)
-{
-    throw Error("expected {}, got {}", type.name, Describe(machine, L, index));
-}
-
 } // namespace
 
 void PushBox(lua_State* L, Value value, int metatable)
@@ -46,12 +41,15 @@ void SealMetatable(Machine& machine, lua_State* L, bool needsFinaliser)
 
 int MetatableOf(Machine& machine, lua_State* L, const Type& type)
 {
-    int& reference = machine.classes[&type].metatable;
-    if (reference != LUA_NOREF)
-        return reference;
+    if (const auto found = machine.boxMetatables.find(&type); found != machine.boxMetatables.end())
+        return found->second;
     if (const Shape* shape = ShapeOf(machine, L, type))
         return shape->metatable;
-    return reference = machine.upcalls.makeMetatable(machine, L, type, nullptr);
+    const int made = machine.upcalls.makeMetatable(machine, L, type, nullptr);
+    const auto [published, isMine] = machine.boxMetatables.try_emplace(&type, made);
+    if (!isMine) // a finaliser made one while this was made, and boxes may have it already
+        machine.Unreference(made);
+    return published->second;
 }
 
 std::string SubjectOf(const Member& member)
@@ -89,10 +87,18 @@ void PushObject(Machine& machine, lua_State* L, const RefBase& reference, int ob
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         const Type& type = reference.Untyped()->GetType();
-        PushBox(L, Value(type, reference), MetatableOf(machine, L, type));
+        const int metatable = MetatableOf(machine, L, type);
+        PushBox(L, Value(type, reference), metatable);
         lua_pushlightuserdata(L, identity);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, objects);
+        lua_rawget(L, objects);
+        if (lua_isnil(L, -1)) { // as it is unless a finaliser pushed the object while its box was made
+            lua_pop(L, 1);
+            lua_pushlightuserdata(L, identity);
+            lua_pushvalue(L, -2);
+            lua_rawset(L, objects);
+        } else {
+            lua_replace(L, -2);
+        }
     }
     if (isTableOnTop)
         lua_replace(L, -2);
@@ -113,6 +119,37 @@ std::string Describe(Machine& machine, lua_State* L, int index)
         return box->value.GetType().name;
     const RefBase& reference = box->value.Unchecked<RefBase>();
     return (reference ? "" : "destroyed ") + reference.LastType()->name;
+}
+
+void Refuse(Machine& machine, lua_State* L, int index, const Type& type, std::string_view role)
+{
+    Refuse(type, Describe(machine, L, index), role);
+}
+
+void Refuse(const Type& type, std::string_view got, std::string_view role)
+{
+    throw Error("{}{}expected {}, got {}", role, role.empty() ? "" : ": ", type.name, got);
+}
+
+Self SelfOf(Machine& machine, lua_State* L, int index, const Type& type)
+{
+    if (lua_type(L, index) == LUA_TTABLE) {
+        if (TypeAt(machine, L, index) == &type)
+            return {.is = Self::Is::ClassTable};
+        const Shape* shape = ShapeOf(machine, L, type);
+        return shape && IsOfShape(L, index, *shape) ? Self{.is = Self::Is::Value, .shape = shape} : Self{};
+    }
+    Box* box = BoxAt(L, index);
+    if (!box)
+        return {};
+    if (RefCounted* object = box->value.AsObject(); object && object->GetType().IsA(type))
+        return {.is = Self::Is::Object, .object = object, .box = box};
+    if (type.kind == Kind::Struct && box->value.HasValue() && &box->value.GetType() == &type)
+        return {.is = Self::Is::Value, .box = box};
+    if (box->value.GetKind() == Kind::Class && !box->value.AsObject() &&
+        box->value.Unchecked<RefBase>().LastType()->IsA(type))
+        return {.is = Self::Is::Destroyed, .box = box};
+    return {};
 }
 
 // ---- The direct way
@@ -233,14 +270,15 @@ Fit FitOfString(bool spellsNumber, const Type& type)
     return When(type.kind == Kind::String);
 }
 
-Fit FitOfBox(const Box& box, const Type& type)
+Fit FitOfBox(Machine& machine, lua_State* L, int index, const Box& box, const Type& type)
 {
-    const RefCounted* object = box.value.AsObject();
-    if (!object)
-        return When(type.kind == Kind::Struct && box.value.HasValue() && &box.value.GetType() == &type);
-    if (object->GetType().IsA(type))
-        return &object->GetType() == &type ? Fit::Exact : Fit::Close;
-    const Ref<View> view = Cast<View>(object);
+    if (type.kind == Kind::Class || type.kind == Kind::Struct) {
+        const Self self = SelfOf(machine, L, index, type);
+        if (self.is == Self::Is::Object)
+            return &self.object->GetType() == &type ? Fit::Exact : Fit::Close;
+        return When(self.is == Self::Is::Value);
+    }
+    const Ref<View> view = Cast<View>(box.value.AsObject());
     if (view && &type == &TypeOf<ScriptTable>()) // which lets a function change the container in place
         return Fit::Loose;
     return When(view && &view->Viewed() == &type && type.kind != Kind::Event);
@@ -250,8 +288,10 @@ Fit FitOfTable(Machine& machine, lua_State* L, int index, const Type& type)
 {
     if (TypeAt(machine, L, index))
         return When(type.kind == Kind::Type);
-    if (const Shape* shape = ShapeAt(machine, L, index))
-        return When(shape->type == &type);
+    if (type.kind == Kind::Struct && SelfOf(machine, L, index, type).is == Self::Is::Value)
+        return Fit::Exact;
+    if (ShapeAt(machine, L, index)) // of another type
+        return Fit::None;
     if (type.kind == Kind::Struct)
         return Fit::Loose;
     return When(type.kind == Kind::List || type.kind == Kind::Map || &type == &TypeOf<ScriptTable>());
@@ -273,7 +313,7 @@ Fit FitOf(Machine& machine, lua_State* L, int index, const Type& type)
     case LUA_TSTRING: return FitOfString(lua_isnumber(L, index), type);
     case LUA_TFUNCTION: return When(type.callback || &type == &TypeOf<ScriptFunction>());
     case LUA_TTABLE: return FitOfTable(machine, L, index, type);
-    default: return BoxAt(L, index) ? FitOfBox(*BoxAt(L, index), type) : Fit::None;
+    default: return BoxAt(L, index) ? FitOfBox(machine, L, index, *BoxAt(L, index), type) : Fit::None;
     }
 }
 
@@ -399,7 +439,7 @@ void ReadStructFromTable(Machine& machine, lua_State* L, int index, const Type& 
     for (lua_pushnil(L); lua_next(L, index);) {
         const Member* member = lua_type(L, -2) == LUA_TSTRING ? FindForScripts(type, TextAt(L, -2)) : nullptr;
         if (!member || member->form != Member::Form::Field || member->isStatic)
-            throw Error("expected {}, got a table with other keys", type.name);
+            Refuse(type, "a table with other keys");
         ReadField(machine, L, lua_gettop(L), *member, member->Address(value));
         lua_pop(L, 1);
     }
@@ -435,23 +475,23 @@ void BindCallback(Machine& machine, lua_State* L, int index, const Type& type, v
 
 namespace {
 
-void PushList(Machine& machine, lua_State* L, const Type& type, void* list)
+void PushList(Machine& machine, lua_State* L, const Type& type, void* list, const Member* from)
 {
     luaL_checkstack(L, kStackPerLevel, "nested too deeply");
     lua_createtable(L, static_cast<int>(type.list->size(list)), 0);
     for (size_t i = 0; i < type.list->size(list); ++i) {
-        Push(machine, L, *type.element, type.list->at(list, i));
+        Push(machine, L, *type.element, type.list->at(list, i), from);
         lua_rawseti(L, -2, static_cast<int>(i + 1));
     }
 }
 
-void PushMap(Machine& machine, lua_State* L, const Type& type, void* map)
+void PushMap(Machine& machine, lua_State* L, const Type& type, void* map, const Member* from)
 {
     luaL_checkstack(L, kStackPerLevel, "nested too deeply");
     lua_newtable(L);
     type.map->forEach(map, [&](const void* key, void* value) {
-        Push(machine, L, *type.key, const_cast<void*>(key));
-        Push(machine, L, *type.element, value);
+        Push(machine, L, *type.key, const_cast<void*>(key), from);
+        Push(machine, L, *type.element, value, from);
         lua_isnil(L, -2) ? lua_pop(L, 2) : lua_rawset(L, -3);
     });
 }
@@ -466,28 +506,28 @@ void PushReference(Machine& machine, lua_State* L, const ScriptReference& refere
 
 } // namespace
 
-void Push(Machine& machine, lua_State* L, const Type& type, void* value)
+void Push(Machine& machine, lua_State* L, const Type& type, void* value, const Member* from)
 {
     switch (type.kind) {
     case Kind::Bool: return lua_pushboolean(L, *static_cast<bool*>(value));
     case Kind::Integer:
     case Kind::Enum:
     case Kind::Float: return lua_pushnumber(L, type.ReadNumber(value));
-    case Kind::String: return PushText(L, *static_cast<std::string*>(value));
+    case Kind::String: return PushNativeText(L, *static_cast<std::string*>(value));
     case Kind::Class: return PushObject(machine, L, *static_cast<RefBase*>(value));
     case Kind::Struct:
         if (const Shape* shape = ShapeOf(machine, L, type))
             return PushValueTable(L, *shape, value);
         return PushBox(L, Value::CopyOf(type, value), MetatableOf(machine, L, type));
-    case Kind::List: return PushList(machine, L, type, value);
-    case Kind::Map: return PushMap(machine, L, type, value);
-    case Kind::Any: return Push(machine, L, *static_cast<Value*>(value));
+    case Kind::List: return PushList(machine, L, type, value, from);
+    case Kind::Map: return PushMap(machine, L, type, value, from);
+    case Kind::Any: return Push(machine, L, *static_cast<Value*>(value), from);
     case Kind::Script: return PushReference(machine, L, *static_cast<ScriptReference*>(value));
     case Kind::Optional:
         value = type.optional->get(value);
-        return value ? Push(machine, L, *type.element, value) : lua_pushnil(L);
+        return value ? Push(machine, L, *type.element, value, from) : lua_pushnil(L);
     case Kind::Callback:
-        return type.callback->isSet(value) ? machine.upcalls.pushCallback(machine, L, Value::CopyOf(type, value))
+        return type.callback->isSet(value) ? machine.upcalls.pushCallback(machine, L, Value::CopyOf(type, value), from)
                                            : lua_pushnil(L);
     case Kind::Type:
         if (const Type* named = *static_cast<const Type**>(value))
@@ -497,23 +537,23 @@ void Push(Machine& machine, lua_State* L, const Type& type, void* value)
     }
 }
 
-void Push(Machine& machine, lua_State* L, const Value& value)
+void Push(Machine& machine, lua_State* L, const Value& value, const Member* from)
 {
-    value.HasValue() ? Push(machine, L, value.GetType(), value.Address()) : lua_pushnil(L);
+    value.HasValue() ? Push(machine, L, value.GetType(), value.Address(), from) : lua_pushnil(L);
 }
 
-int PushResult(Machine& machine, lua_State* L, const Value& result)
+int PushResult(Machine& machine, lua_State* L, const Value& result, const Member* from)
 {
     if (!result.HasValue())
         return 0;
     if (result.GetKind() != Kind::Tuple) {
-        Push(machine, L, result);
+        Push(machine, L, result, from);
         return 1;
     }
     const std::vector<TuplePart>& parts = result.GetType().parts;
     luaL_checkstack(L, static_cast<int>(parts.size()) + LUA_MINSTACK, "too many results");
     for (const TuplePart& part : parts)
-        Push(machine, L, *part.type, part.locate(result.Address()));
+        Push(machine, L, *part.type, part.locate(result.Address()), from);
     return static_cast<int>(parts.size());
 }
 

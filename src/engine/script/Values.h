@@ -51,6 +51,28 @@ void PushObject(Machine& machine, lua_State* L, const RefBase& reference, int ob
 // The script's word for what is there: "nil", "string", "destroyed Image".
 std::string Describe(Machine& machine, lua_State* L, int index);
 
+// Throws "expected Vector3, got string", opening with `role` ("self") when there is one. The one spelling of it.
+[[noreturn]] void Refuse(Machine& machine, lua_State* L, int index, const Type& type, std::string_view role = {});
+[[noreturn]] void Refuse(const Type& type, std::string_view got, std::string_view role = {});
+
+// What the value at `index` is to a class or a struct: the one place that decides it, for a member's self and for a
+// parameter of the type alike.
+struct Self {
+    enum class Is : uint8_t {
+        Foreign,    // anything else
+        Object,     // a live object of the class, or of a class derived from it
+        Destroyed,  // what was such an object
+        Value,      // a value of the struct: a table of its shape, or a box
+        ClassTable, // the type's own class table
+    };
+
+    Is is = Is::Foreign;
+    RefCounted* object = nullptr; // of an Object
+    const Shape* shape = nullptr; // of a Value that is a table
+    Box* box = nullptr;           // of an Object, or of a Value that is a box
+};
+Self SelfOf(Machine& machine, lua_State* L, int index, const Type& type);
+
 // A number, or a text that spells one, as everywhere in Lua. Nothing else, nil included.
 inline bool ReadNumber(lua_State* L, int index, double& number)
 {
@@ -129,11 +151,12 @@ Value ReadAnything(Machine& machine, lua_State* L, int index);
 // Sets a native callback to a Lua function, or adds the function to an event.
 void BindCallback(Machine& machine, lua_State* L, int index, const Type& type, void* callback);
 
-// Lists and maps become plain tables.
-void Push(Machine& machine, lua_State* L, const Type& type, void* value);
-void Push(Machine& machine, lua_State* L, const Value& value);
+// Lists and maps become plain tables. `from` is the member that gives the value, which a native callback in it names
+// in its errors.
+void Push(Machine& machine, lua_State* L, const Type& type, void* value, const Member* from = nullptr);
+void Push(Machine& machine, lua_State* L, const Value& value, const Member* from = nullptr);
 
 // Pushes a result; a tuple gives several.
-int PushResult(Machine& machine, lua_State* L, const Value& result);
+int PushResult(Machine& machine, lua_State* L, const Value& result, const Member* from = nullptr);
 
 } // namespace vandrel::lua

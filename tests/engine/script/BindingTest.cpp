@@ -9,6 +9,22 @@ struct Item : RefCounted {
     int id = 0;
 };
 
+// A value type with a static field beside its own, one of which is named after a keyword of Lua.
+struct Span {
+    static void Describe(TypeBuilder<Span>& type)
+    {
+        type.ForScripts()
+            .Field("from", &Span::from)
+            .Field("end", &Span::to)
+            .Field("unit", &unit)
+            .New<float, float>(0, 0)
+            .Function("Length", [](Span span) { return span.to - span.from; });
+    }
+
+    float from = 0, to = 0;
+    static inline float unit = 1;
+};
+
 struct Chest : Component {
     enum class Size { Small = 1, Large = 5 };
 
@@ -25,6 +41,7 @@ struct Chest : Component {
             .Field("appraise", &Chest::appraise)
             .Field("opened", &Chest::opened)
             .Field("tint", &Chest::tint)
+            .Field("reach", &Chest::reach)
             .Field("kept", &kept)
             .Field("kLimit", &kLimit)
             .Property("secret", nullptr, [](Chest& self, uint8_t value) { self.weight = value; })
@@ -52,6 +69,7 @@ struct Chest : Component {
     std::function<int(int)> appraise;
     Event<int> opened;
     Color32 tint;
+    Span reach;
     static inline ScriptFunction kept;
     static constexpr int kLimit = 9;
 };
@@ -71,7 +89,7 @@ class Binding : public ScriptTest {
 protected:
     Binding()
     {
-        Types::Register<Item, Chest, Backstage>();
+        Types::Register<Item, Span, Chest, Backstage>();
         TypeBuilder<Workshop::Anvil>().ForScripts().Function("Ring", [] { return "clang"; });
         RestartScripts();
         Lua("object = SceneObject.New('box'); chest = object:AddComponent(Chest)");
@@ -193,6 +211,41 @@ TEST_F(Binding, AValueIsCheckedWhereItCrossesIntoNativeCode)
     )lua");
 }
 
+TEST_F(Binding, BothWaysTakeAndReadAValueAlikeWhateverItsOpenMetatableSays)
+{
+    Lua(R"lua(
+        local vector, transform, line = getmetatable(Vector3.New()), object.transform, function() return debug.getinfo(2, "l").currentline end
+        local index, zero = vector.__index, Vector3.New()
+        local lacking, wrong = Vector3.New(3, 4, 9), Vector3.New(1, 2, 3)
+        lacking.z, wrong.x, wrong.y = nil, true, nil
+
+        vector.__index = function() return 7 end
+        transform.localPosition = lacking
+        equal({Vector3.Distance(lacking, zero), Vector3.Distance({x = 3, y = 4}, zero), transform.localPosition.z}, {5, 5, 0})
+        vector.__index = 5
+        fails("BindingTest.cpp:" .. line() .. ": Vector3.Distance: argument 1: Vector3.x: expected number, got boolean", function() local _ = Vector3.Distance(wrong, zero) end)
+        fails("BindingTest.cpp:" .. line() .. ": Transform.localPosition: Vector3.x: expected number, got boolean", function() transform.localPosition = wrong end)
+        vector.__index = index
+
+        vector.__metatable = getmetatable(Color32.New())
+        fails("Chest.tint: expected Color32, got Vector3", function() chest.tint = Vector3.New(1, 2, 3) end)
+        vector.__metatable = getmetatable(Color.New())
+        fails("Color.Lerp: argument 1: expected Color, got Vector3", function() return Color.Lerp(Vector3.New(1, 2, 3), Color.New(), 0) end)
+        vector.__metatable = nil
+        equal({chest.tint.r, Vector3.Distance(Vector3.New(1, 2, 3), zero) > 3.7}, {0, true})
+    )lua");
+}
+
+TEST_F(Binding, AFieldNamedAfterAKeywordServesOnEveryWay)
+{
+    Lua(R"lua(
+        local span = Span.New(1, 4)
+        chest.reach = span
+        span["end"] = 6
+        equal({Span.Length(span), chest.reach["end"], Span.Length({from = 1, ["end"] = 2})}, {5, 4, 1})
+    )lua");
+}
+
 TEST_F(Binding, AValueTypesMetatableServesOnlyItsOwnTables)
 {
     Lua(R"lua(
@@ -227,6 +280,28 @@ TEST_F(Binding, TheBindingsOwnLuaKeepsTheFunctionsThatItFoundAtStart)
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(Binding, TheSchedulerReadsNothingThatScriptsCanReplace)
+{
+    Lua(R"lua(
+        ticks, resumed = 0, false
+        Frame.OnUpdate(function() ticks = ticks + 1; error("handler broke") end)
+        Routine.Start(function() Routine.NextFrame(); Routine.Wait(0.01); resumed = true end)
+        local function broken() error("replaced") end
+        saved = {string.sub, string.format}
+        string.sub, string.format = broken, broken
+        rawset(Time, "frameCount", 1); rawset(Time, "time", 0); rawset(Time, "deltaTime", "x")
+        fails("Frame.OnUpdate: argument 1: expected function, got number", Frame.OnUpdate, 1)
+    )lua");
+    RunFrames(3);
+    Lua(R"lua(
+        string.sub, string.format = unpack(saved)
+        equal({ticks, resumed}, {3, true})
+    )lua");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("handler broke"), testing::HasSubstr("handler broke"),
+                                     testing::HasSubstr("handler broke")));
+}
+
 TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember)
 {
     Lua(R"lua(
@@ -252,6 +327,23 @@ TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember)
         fails("Chest.Open: self: expected Chest, got destroyed Chest", chest.Open, chest)
         fails("Chest.weight: the object has been destroyed", function() return chest.weight end)
         fails("Chest.items: the object has been destroyed", function() return #items end)
+    )lua");
+}
+
+TEST_F(Binding, AStaticWriteThroughAClassTableIsLearntOnce)
+{
+    Lua(R"lua(
+        local registry = debug.getregistry()
+        local function slots()
+            local count = 0
+            for _ in pairs(registry) do count = count + 1 end
+            return count
+        end
+        Time.timeScale, Span.unit, Chest.kept = 1, 1, nil
+        local before = slots()
+        for i = 1, 1000 do Time.timeScale, Span.unit, Chest.kept = 1, i, nil end
+        equal({slots() - before, Time.timeScale, Span.unit}, {0, 1, 1000})
+        equal({rawget(Span, "from"), rawget(Span, "end"), Span.Length(Span.New(1, 4))}, {nil, nil, 3})
     )lua");
 }
 
@@ -300,6 +392,7 @@ TEST_F(Binding, FunctionsFillCallbacksAndEvents)
     EXPECT_FALSE(chest->appraise);
     chest->appraise = [](int n) { return n + 1; };
     EXPECT_EQ(Eval<int>("chest.appraise(1)"), 2);
+    Lua(R"(fails("Chest.appraise: takes 1 argument, got 0", chest.appraise))");
 }
 
 TEST_F(Binding, AReferenceIsEmptyOnceItsVmHasClosed)
