@@ -3,10 +3,9 @@
 // Any call into LuaJIT that may allocate may run the collector, and with it a script's finaliser, which may call the
 // binding again or raise an error that unwinds from that very call. So the binding holds no pointer or reference into
 // its own state across such a call, nor hands one a text that lies in native memory: it copies what it needs first. And
-// it builds what lasts (a learnt member, a shape,
-// a metatable, a wrapper, a class table) aside, publishing it in one step after its last allocation; what another
-// call published in the meantime wins. An error at any allocation leaves things as they were, and the next use tries
-// again.
+// it builds what lasts (a learnt member, a shape, a metatable, a wrapper, a class table) aside, publishing it in one
+// step after its last allocation; what another call published in the meantime wins. An error at any allocation leaves
+// things as they were, and the next use tries again.
 #pragma once
 
 #include "engine/base/Log.h"
