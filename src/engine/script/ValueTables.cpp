@@ -49,7 +49,9 @@ void AddSlots(lua_State* L, Shape& shape)
 {
     const Value probe = Value::DefaultOf(*shape.type);
     std::byte* const start = static_cast<std::byte*>(probe.Address());
-    for (const Member* field : ScalarFieldsOf(*shape.type)) {
+    const std::vector<const Member*> fields = ScalarFieldsOf(*shape.type);
+    shape.slots.reserve(fields.size());
+    for (const Member* field : fields) {
         const void* place = field->Address(start);
         const Type& type = *field->type;
         PushText(L, field->name);
