@@ -274,7 +274,7 @@ int PushMemberGenerally(Machine& machine, lua_State* L, const Member& member)
 {
     const Self self = member.isStatic ? Self{} : SelfOf(machine, L, kSelf, *member.owner);
     if (member.form == Member::Form::Field && self.shape)
-        return PushField(L, kSelf, *self.shape, member), 1; // as the table holds it, or its default where it lacks it
+        return PushField(L, kSelf, *self.shape, member), 1; // as the table holds it, nil where it lacks it
     Value storage;
     void* const place = member.isStatic ? nullptr : PlaceOf(machine, L, self, *member.owner, storage);
     if (member.form != Member::Form::Field)

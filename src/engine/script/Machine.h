@@ -81,10 +81,9 @@ private:
 struct Shape {
     struct Slot {
         const Member* field;
-        int key;          // the field's name, as a registry reference
-        size_t offset;    // of the field in the struct, which is trivial
-        bool isSingle;    // a float of four bytes, which most fields are
-        double byDefault; // what the field holds in the type's default, and reads as where a table lacks it
+        int key;       // the field's name, as a registry reference
+        size_t offset; // of the field in the struct, which is trivial
+        bool isSingle; // a float of four bytes, which most fields are
 
         void* In(void* value) const { return static_cast<std::byte*>(value) + offset; }
     };
@@ -109,7 +108,7 @@ struct Step {
         Text,  // a text, or a number as its text
         Class, // a class table, for a parameter that takes a Type
         Any,   // anything but nil
-        Value, // a value type's table of exactly its type; a field that it lacks reads as its default
+        Value, // a value type's table of exactly its type, which has all of its fields
     };
 
     Form form = Form::None;

@@ -21,8 +21,9 @@ end
 
 // What this Lua reads of a value is what scripts cannot change under it. `metatableOf` gives a value's own metatable,
 // where `getmetatable` would honour a __metatable that a script may have put in any open one. And a field that a table
-// lacks is read through the metatable's __index only while that is still the binding's own, `i1`, which gives the
-// field's default; otherwise the value goes the general way, which reads the table itself.
+// lacks is read through the metatable's __index only while that is still the binding's own, `i1`, which gives nil as
+// the table itself would, and the general way then refuses the value; another __index could make up the field, so then
+// the value goes the general way at once, which reads the table itself.
 
 // Calls a native function that takes value types, handing their fields over as numbers when each argument has its
 // type's metatable; anything else goes the general way, which converts it or says what was wrong. `withFields` takes

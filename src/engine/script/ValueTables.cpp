@@ -49,7 +49,9 @@ void AddSlots(lua_State* L, Shape& shape)
 {
     const Value probe = Value::DefaultOf(*shape.type);
     std::byte* const start = static_cast<std::byte*>(probe.Address());
-    for (const Member* field : ScalarFieldsOf(*shape.type)) {
+    const std::vector<const Member*> fields = ScalarFieldsOf(*shape.type);
+    shape.slots.reserve(fields.size());
+    for (const Member* field : fields) {
         const void* place = field->Address(start);
         const Type& type = *field->type;
         PushText(L, field->name);
@@ -58,7 +60,6 @@ void AddSlots(lua_State* L, Shape& shape)
             .key = luaL_ref(L, LUA_REGISTRYINDEX),
             .offset = static_cast<size_t>(static_cast<const std::byte*>(place) - start),
             .isSingle = type.kind == Kind::Float && type.operations->size == sizeof(float),
-            .byDefault = type.kind == Kind::Bool ? *static_cast<const bool*>(place) : type.ReadNumber(place),
         });
     }
 }
@@ -142,14 +143,6 @@ const Shape* MakeShape(Machine& machine, lua_State* L, const Type& type)
     return Published(machine, type);
 }
 
-void WriteDefault(const Shape::Slot& slot, void* place)
-{
-    if (slot.field->type->kind == Kind::Bool)
-        *static_cast<bool*>(place) = slot.byDefault != 0;
-    else
-        slot.field->type->WriteNumber(place, slot.byDefault);
-}
-
 void PushScalar(lua_State* L, const Shape::Slot& slot, const void* value)
 {
     const void* place = slot.In(const_cast<void*>(value));
@@ -229,12 +222,7 @@ void PushField(lua_State* L, int index, const Shape& shape, const Member& field)
         if (slot.field != &field)
             continue;
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
-        lua_rawget(L, index);
-        if (!lua_isnil(L, -1))
-            return;
-        lua_pop(L, 1);
-        return field.type->kind == Kind::Bool ? lua_pushboolean(L, slot.byDefault != 0)
-                                              : lua_pushnumber(L, slot.byDefault);
+        return lua_rawget(L, index);
     }
     lua_pushnil(L);
 }
@@ -257,8 +245,7 @@ void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shap
     for (const Shape::Slot& slot : shape.slots) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.key);
         lua_rawget(L, index);
-        if (!lua_isnil(L, -1)) // a field that the table lacks keeps its default
-            ReadField(machine, L, lua_gettop(L), *slot.field, slot.In(place));
+        ReadField(machine, L, lua_gettop(L), *slot.field, slot.In(place)); // a field that it lacks is nil, and refused
         lua_pop(L, 1);
     }
 }
@@ -270,8 +257,6 @@ bool ReadRawFieldOutOfLine(lua_State* L, int index, const Shape::Slot& slot, voi
     const Type& type = *slot.field->type;
     if (type.kind != Kind::Bool && ReadNumber(L, index, number))
         return type.WriteNumber(place, number);
-    if (lua_isnil(L, index))
-        return WriteDefault(slot, place), true;
     if (type.kind != Kind::Bool || lua_type(L, index) != LUA_TBOOLEAN)
         return false;
     *static_cast<bool*>(place) = lua_toboolean(L, index);

@@ -2,8 +2,9 @@
 // costs what a table's field costs. Part of the values layer (Values.h). Private to this library.
 //
 // A struct takes this form when its described fields are numbers or booleans that scripts may see, and cover all of
-// it; any other struct lives in a box. Handing a table to native code copies it. A field that a table lacks reads as
-// its value in the type's default, on every way.
+// it; any other struct lives in a box. Handing a table to native code copies it. A table of the type that lacks one of
+// its fields is refused, on every way, as one whose field holds something else; a plain table of some of the fields
+// is converted by the general way, which keeps the defaults of the rest.
 #pragma once
 
 #include "engine/script/Values.h"
@@ -29,7 +30,8 @@ void PushValueTable(lua_State* L, const Shape& shape, const void* value);
 // Pushes a struct's fields, in order, and gives their count.
 int PushFields(lua_State* L, const Shape& shape, const void* value);
 
-// Pushes a field of the table at `index`, which has the shape's metatable: what it holds, or the field's default.
+// Pushes a field of the table at `index`, which has the shape's metatable: what it holds, which is nil where it lacks
+// the field, as for any table.
 void PushField(lua_State* L, int index, const Shape& shape, const Member& field);
 
 // Writes a struct's fields into the table at `index`.
@@ -40,8 +42,8 @@ void StoreInValueTable(lua_State* L, int index, const Shape& shape, const void* 
 void ReadValueTable(Machine& machine, lua_State* L, int index, const Shape& shape, void* place);
 
 // The raw forms, as ReadRaw reads them (Values.h): false, with nothing said, for what the general way has to look at.
-// A field's value at `index` into its place in the struct at `value`: a number by the number rule, or a boolean. A
-// float of four bytes, which most fields are, is read in line.
+// A field's value at `index` into its place in the struct at `value`: a number by the number rule, or a boolean, and
+// never nil. A float of four bytes, which most fields are, is read in line.
 bool ReadRawFieldOutOfLine(lua_State* L, int index, const Shape::Slot& slot, void* value);
 inline bool ReadRawField(lua_State* L, int index, const Shape::Slot& slot, void* value)
 {

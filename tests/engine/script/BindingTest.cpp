@@ -147,12 +147,14 @@ TEST_F(Binding, AValueIsAPlainTableThatNativeCodeCopies)
         equal({transform.localPosition.x, transform.localPosition.y}, {5, 0})
         local c = Vector3.New(1, 2, 3)
         c.z = nil
+        fails("Transform.localPosition: Vector3.z: expected number, got nil", function() transform.localPosition = c end)
+        c.z = 0
         transform.localPosition, transform.localRotation = c, Quaternion.Euler(0, 90, 0)
         equal({transform.localPosition.z, transform.localPosition.y, math.abs(transform.localRotation.y - math.sqrt(0.5)) < 1e-6},
               {0, 2, true})
         fails("Transform.localRotation: expected Quaternion, got Vector3", function() transform.localRotation = a end)
         b.y = nil
-        equal(b.y, 0)
+        equal({b.y, type(b.Distance)}, {nil, "function"})
         b.y = "7"
         equal({rawget(b, "y"), math.abs(b.magnitude - math.sqrt(58)) < 1e-6}, {7, true})
 
@@ -197,15 +199,17 @@ TEST_F(Binding, AValueIsCheckedWhereItCrossesIntoNativeCode)
         fails("BindingTest.cpp:" .. line() .. ": Vector3.__add: self: Vector3.x: expected number, got boolean", function() local _ = v + v end)
         fails("Vector3.x: 1e+300 does not fit", function() transform.localPosition = wrong("x", 1e300) end)
 
-        -- A field that the table lacks reads as its default on every way, whatever the other fields hold.
-        local rotation = Quaternion.Euler(0, 90, 0)
-        rotation.w = nil
-        equal({w.y, rotation.w}, {0, 1})
-        transform.localRotation = rotation
-        local first = transform.localRotation.w -- the written rotation is normalised
-        transform.localRotation = rotation
-        equal(transform.localRotation.w, first)
-        near(first, math.sqrt(2 / 3))
+        -- A value that lacks a field is refused like one whose field is wrong, as an argument, a self or a property.
+        local rotation, tint, lacking = Quaternion.Euler(0, 90, 0), Color32.New(1, 2, 3, 4), Vector3.New(3, 4, 0)
+        rotation.w, tint.a, lacking.z = nil, nil, nil
+        equal({w.y, rotation.w, rawget(rotation, "x") ~= nil}, {nil, nil, true})
+        fails("BindingTest.cpp:" .. line() .. ": Transform.localRotation: Quaternion.w: expected number, got nil", function() transform.localRotation = rotation end)
+        fails("BindingTest.cpp:" .. line() .. ": Chest.tint: Color32.a: expected integer, got nil", function() chest.tint = tint end)
+        fails("BindingTest.cpp:" .. line() .. ": Vector3.Distance: argument 2: Vector3.z: expected number, got nil", function() local _ = Vector3.Distance(Vector3.New(), lacking) end)
+        fails("BindingTest.cpp:" .. line() .. ": Vector3.__add: self: Vector3.z: expected number, got nil", function() local _ = lacking + lacking end)
+        fails("BindingTest.cpp:" .. line() .. ": Vector3.magnitude: Vector3.z: expected number, got nil", function() local _ = lacking.magnitude end)
+        lacking.z = 0
+        equal({lacking.magnitude, Vector3.Distance(Vector3.New(), lacking)}, {5, 5})
         chest.tint = {r = 5}
         equal({chest.tint.r, chest.tint.a}, {5, Color32.New().a})
     )lua");
@@ -219,9 +223,13 @@ TEST_F(Binding, BothWaysTakeAndReadAValueAlikeWhateverItsOpenMetatableSays)
         local lacking, wrong = Vector3.New(3, 4, 9), Vector3.New(1, 2, 3)
         lacking.z, wrong.x, wrong.y = nil, true, nil
 
-        vector.__index = function() return 7 end
-        transform.localPosition = lacking
-        equal({Vector3.Distance(lacking, zero), Vector3.Distance({x = 3, y = 4}, zero), transform.localPosition.z}, {5, 5, 0})
+        transform.localPosition = zero
+        for _, made in ipairs({index, function() return 7 end}) do -- which could make up the field that the table lacks
+            vector.__index = made
+            fails("BindingTest.cpp:" .. line() .. ": Vector3.Distance: argument 1: Vector3.z: expected number, got nil", function() local _ = Vector3.Distance(lacking, zero) end)
+            fails("BindingTest.cpp:" .. line() .. ": Transform.localPosition: Vector3.z: expected number, got nil", function() transform.localPosition = lacking end)
+        end
+        equal({Vector3.Distance({x = 3, y = 4}, zero), transform.localPosition.x}, {5, 0})
         vector.__index = 5
         fails("BindingTest.cpp:" .. line() .. ": Vector3.Distance: argument 1: Vector3.x: expected number, got boolean", function() local _ = Vector3.Distance(wrong, zero) end)
         fails("BindingTest.cpp:" .. line() .. ": Transform.localPosition: Vector3.x: expected number, got boolean", function() transform.localPosition = wrong end)

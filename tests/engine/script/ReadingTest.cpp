@@ -12,7 +12,8 @@ enum class Tone { Low = 1, High = 2 };
 
 constexpr std::string_view kValues = R"lua(
     local dead = SceneObject.New(); Object.DestroyNow(dead)
-    local wrongField, lacking = Vector3.New(1, 2, 3), Vector3.New(1, 2, 3)
+    local wrongField = Vector3.New(1, 2, 3)
+    lacking = Vector3.New(1, 2, 3)
     wrongField.x, lacking.y = true, nil
     return nil, true, false, 0, 1, -1, 2.75, 300, -300, 2 ^ 40, 2 ^ 64, 0 / 0, 1 / 0, 1e300, "7", "0", "2.5", "abc", "",
            {}, {x = 1}, Vector3.New(1, 2, 3), wrongField, lacking, Vector2.New(1, 2), Color32.New(1, 2, 3, 4),
@@ -62,6 +63,8 @@ TEST_F(Reading, BothWaysTakeTheSameValuesAndReadTheSame)
         ASSERT_EQ(luaL_loadstring(L, kValues.data()), 0);
         lua_call(L, 0, LUA_MULTRET);
         const int values = lua_gettop(L);
+        lua_getglobal(L, "lacking");
+        const int lacking = lua_gettop(L);
         for (const Type* type : kinds) {
             const lua::Step step = lua::StepOf(*machine, L, *type);
             if (step.form == lua::Step::Form::None) {
@@ -82,7 +85,11 @@ TEST_F(Reading, BothWaysTakeTheSameValuesAndReadTheSame)
                 } catch (const Error& fault) {
                     refusal = fault.what();
                 }
-                if (!isRaw) {
+                const bool takesVector3 = type == &TypeOf<Vector3>() || type == &TypeOf<Value>();
+                if (lua_rawequal(L, index, lacking) && takesVector3) { // refused like a field that is wrong
+                    EXPECT_FALSE(isRaw) << what;
+                    EXPECT_EQ(refusal, "Vector3.y: expected number, got nil") << what;
+                } else if (!isRaw) {
                     EXPECT_TRUE(!refusal.empty() || OnlyTheGeneralWayTakes(L, index, *type))
                         << what << ": only the general way takes it, as " << general.ToString();
                 } else if (!refusal.empty()) {
@@ -91,7 +98,7 @@ TEST_F(Reading, BothWaysTakeTheSameValuesAndReadTheSame)
                     EXPECT_EQ(ValueOfRaw(*type, step, raw).ToString(), general.ToString()) << what;
                     ++compared;
                 }
-                lua_settop(L, values);
+                lua_settop(L, lacking);
             }
         }
     });
